@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config npm
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libcli11-dev libfmt-dev libstb-dev
+    nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libcli11-dev libfmt-dev libstb-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base)
 if [[ ${1:-} == --test ]]; then
