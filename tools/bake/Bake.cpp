@@ -4,9 +4,12 @@
 #include "bake/BakeError.h"
 #include "bake/ContactSheets.h"
 #include "bake/Pictures.h"
+#include "bake/Sounds.h"
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+
+#include <algorithm>
 
 namespace quimbo::bake {
 namespace {
@@ -71,7 +74,9 @@ int bakeBundle(const BakeOptions& options) {
     copyPlainFiles(options, kitchen.bundle);
 
     std::vector<Picture> pictures = readPictureLists(options.assets / "art");
-    runInParallel(pictureJobs(pictures, kitchen), kitchen.threads);
+    Jobs jobs = soundJobs(options.assets / "sound", options.soundFont, kitchen);
+    std::ranges::move(pictureJobs(pictures, kitchen), std::back_inserter(jobs));
+    runInParallel(jobs, kitchen.threads);
     bundlePictures(pictures, kitchen);
     kitchen.bundle.commit();
 

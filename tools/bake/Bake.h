@@ -9,6 +9,7 @@ struct BakeOptions {
     fs::path assets;
     fs::path build; ///< gets bundle/, baked/ and sheets/
     fs::path fonts;
+    fs::path soundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
     fs::path cache; ///< when empty, the build keeps a cache of its own
     unsigned threads = 1;
     bool contactSheets = false;

@@ -21,7 +21,8 @@ fs::path sharedCache() {
 
 void bakeAndReport(BakeOptions options) {
     if (options.fonts.empty()) options.fonts = options.build / "fonts";
-    for (fs::path* path : {&options.assets, &options.build, &options.fonts, &options.cache}) {
+    for (fs::path* path :
+         {&options.assets, &options.build, &options.fonts, &options.soundFont, &options.cache}) {
         if (!path->empty()) *path = fs::absolute(*path).lexically_normal();
     }
     const auto start = std::chrono::steady_clock::now();
@@ -41,6 +42,7 @@ int main(int argc, char** argv) try {
     app.add_option("--assets", options.assets, "The sources (assets)");
     app.add_option("--build", options.build, "The build folder (build)");
     app.add_option("--fonts", options.fonts, "The fonts and their licences (BUILD/fonts)");
+    app.add_option("--sound-font", options.soundFont, "The General MIDI instruments that play the tunes");
     app.add_option("-j,--jobs", options.threads, "Files to bake at once")->check(CLI::PositiveNumber);
     app.add_flag("--sheets", options.contactSheets, "Also write contact sheets into BUILD/sheets");
     app.footer("All builds share the cache folder QUIMBO_BAKE_CACHE (~/.cache/quimbo-bake); set it empty to "
