@@ -43,19 +43,19 @@ const Names<BlockType> rewards{
 /// The words after a setting's name, taken one at a time.
 class Values {
 public:
-    explicit Values(const Words& line) : _line(line) {}
+    explicit Values(const Words& line) : line_(line) {}
 
-    bool atEnd() const { return _next == _line.size(); }
+    bool atEnd() const { return next_ == line_.size(); }
 
     bool skip(std::string_view word) {
-        const bool found = !atEnd() && _line[_next] == word;
-        if (found) ++_next;
+        const bool found = !atEnd() && line_[next_] == word;
+        if (found) ++next_;
         return found;
     }
 
     const std::string& word() {
-        if (atEnd()) throw DrawingError(fmt::format("'{}' needs more values", _line.front()));
-        return _line[_next++];
+        if (atEnd()) throw DrawingError(fmt::format("'{}' needs more values", line_.front()));
+        return line_[next_++];
     }
 
     int number(int least = 0) {
@@ -72,13 +72,13 @@ public:
         const std::string& name = word();
         const auto found = names.find(name);
         if (found == names.end())
-            throw DrawingError(fmt::format("'{}' does not know '{}'", _line.front(), name));
+            throw DrawingError(fmt::format("'{}' does not know '{}'", line_.front(), name));
         return found->second;
     }
 
 private:
-    const Words& _line;
-    std::size_t _next = 1;
+    const Words& line_;
+    std::size_t next_ = 1;
 };
 
 void readTitle(DrawnLevel& level, Values& values) {
