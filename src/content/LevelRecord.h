@@ -2,8 +2,7 @@
 
 #include "content/BlockType.h"
 #include "content/Fruit.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "engine/JsonView.h"
 
 #include <optional>
 #include <vector>
@@ -53,7 +52,7 @@ struct LevelRecord {
     std::vector<std::vector<LevelCell>> data;             ///< [x][y], cut to the dimensions.
 
     /// Throws BadData when the record has the wrong shape or a value out of range.
-    static LevelRecord fromJson(const nlohmann::json& json);
+    static LevelRecord fromJson(JsonView json);
 };
 
 } // namespace quimbo

@@ -1,0 +1,54 @@
+#include "app/Main.h"
+
+#include "content/Content.h"
+#include "content/JSONManager.h"
+#include "content/LyricsManager.h"
+#include "core/Game.h"
+#include "engine/Runtime.h"
+#include "sounds/MusicManager.h"
+#include "sounds/SoundEffectManager.h"
+
+namespace quimbo {
+
+Main::Main(Platform platform) : engine_(std::move(platform)) {
+    _instance = this;
+    listen();
+    wireRoutes();
+    splash_.load();
+    placeRoot();
+}
+
+void Main::listen() {
+    engine_.onActivate.add(owner_, [this] { onActivate(); });
+    engine_.onDeactivate.add(owner_, [this] { onDeactivate(); });
+    engine_.onExiting.add(owner_, [this] { onExiting(); });
+    engine_.onContextRecreated.add(owner_, [this] { onContextRecreated(); });
+    engine_.onTexturesRestored.add(owner_, [this] { onTexturesRestored(); });
+    Content::events().saveLoaded.add(owner_, [this] { onSaveLoaded(); });
+    Content::events().levelsLoaded.add(owner_, [this] { commitOnceLoaded(); });
+    Content::events().graphicsLoaded.add(owner_, [this] { onGraphicsLoaded(); });
+}
+
+void Main::placeRoot() {
+    scene().add<Game>();
+    LyricsManager::loadLyrics();
+    Game::isVertical = stage().width < stage().height;
+    JSONManager::loadScoring("scoring.json");
+}
+
+void Main::onSaveLoaded() {
+    MusicManager::instance().init();
+    SoundEffectManager::instance().init();
+}
+
+void Main::onGraphicsLoaded() {
+    commitOnceLoaded();
+    Game::showMenu();
+}
+
+/// Until the whole bundle has proved sound, nothing is done to the player's files.
+void Main::commitOnceLoaded() {
+    if (Content::isLoaded() && Content::graphicsLoaded()) storage().commit();
+}
+
+} // namespace quimbo

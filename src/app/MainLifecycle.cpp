@@ -1,0 +1,33 @@
+#include "app/Main.h"
+#include "content/Content.h"
+#include "core/Game.h"
+#include "engine/Trace.h"
+#include "sounds/MusicManager.h"
+
+namespace quimbo {
+
+void Main::onDeactivate() {
+    _musicOnBeforePause = MusicManager::instance().musicActive();
+    if (_musicOnBeforePause) MusicManager::instance().toggleMusic(false);
+}
+
+void Main::onActivate() {
+    if (_musicOnBeforePause) MusicManager::instance().toggleMusic(false);
+}
+
+void Main::onExiting() {
+    trace("application exiting !");
+}
+
+void Main::onContextRecreated() {
+    Game::isBeingRestored = true;
+    splash_.load();
+}
+
+void Main::onTexturesRestored() {
+    // Before the graphics have loaded, the splash is the start-up's and the first menu removes it.
+    if (Content::graphicsLoaded()) removeSplash();
+    Game::isBeingRestored = false;
+}
+
+} // namespace quimbo

@@ -1,0 +1,20 @@
+#include "app/Main.h"
+#include "core/Game.h"
+#include "sounds/MusicManager.h"
+
+namespace quimbo {
+
+void Main::wireRoutes() {
+    Routes& routes = Game::routes();
+    routes.showMenu = [this](bool showAdvertise) { showMenu(showAdvertise); };
+}
+
+void Main::showMenu(bool /*showAdvertise*/) {
+    removeSplash();
+    if (!Game::musicStarted) {
+        MusicManager::instance().playMusic(SoundEnum::MENU_MUSIC);
+        Game::musicStarted = true;
+    }
+}
+
+} // namespace quimbo

@@ -1,0 +1,134 @@
+#include "content/Content.h"
+
+#include "content/JSONManager.h"
+#include "content/Particles.h"
+#include "core/Constants.h"
+#include "core/Game.h"
+#include "engine/AssetManager.h"
+#include "engine/Errors.h"
+#include "engine/Media.h"
+#include "engine/Runtime.h"
+#include "engine/Trace.h"
+
+namespace quimbo {
+namespace {
+
+constexpr const char* gameGraphics = "assets/all/game";
+constexpr const char* tutorialGraphics = "assets/all/tutorial";
+
+struct Loaded {
+    Owner owner;
+    Content::Events events;
+    int numberOfMaps = 0;
+    std::vector<IslandRecord> maps;
+    std::vector<LevelRecord> boards;
+    std::vector<LevelPackage> packages;
+    ScoringTable scoring;
+    Particles particles;
+    bool levelsLoaded = false;
+    bool graphicsBegun = false;
+    bool graphicsLoaded = false;
+};
+
+Loaded& loaded() {
+    return perRun<Loaded>();
+}
+
+/// The loops end at the first missing file, so only now does it show whether the map would lead nowhere.
+void checkNothingIsMissing() {
+    const auto& maps = Content::maps();
+    if (std::ssize(maps) < Content::numberOfMaps())
+        throw BadBundle(JSONManager::locationPath(int(maps.size())), "the file is missing or can't be read");
+    if (Content::boards().empty())
+        throw BadBundle(JSONManager::levelPath(0), "the file is missing or can't be read");
+}
+
+} // namespace
+
+Content::Events& Content::events() {
+    return loaded().events;
+}
+int& Content::numberOfMaps() {
+    return loaded().numberOfMaps;
+}
+std::vector<IslandRecord>& Content::maps() {
+    return loaded().maps;
+}
+std::vector<LevelRecord>& Content::boards() {
+    return loaded().boards;
+}
+std::vector<LevelPackage>& Content::packages() {
+    return loaded().packages;
+}
+ScoringTable& Content::scoring() {
+    return loaded().scoring;
+}
+const Particles& Content::particles() {
+    return loaded().particles;
+}
+bool Content::isLoaded() {
+    return loaded().levelsLoaded;
+}
+bool Content::graphicsLoaded() {
+    return loaded().graphicsLoaded;
+}
+AssetManager& Content::early() {
+    return assets();
+}
+
+void Content::loadMapsInfo() {
+    JSONManager::loadMaps("assets/json/locs/maps.json");
+}
+
+void Content::markLoaded() {
+    checkNothingIsMissing();
+    loaded().levelsLoaded = true;
+    trace("ALL LEVELS LOADED !");
+    events().levelsLoaded.dispatch();
+}
+
+void Content::loadPlayerData() {
+    JSONManager::loadPlayerData(Constants::playerSavePath);
+}
+
+void Content::loadPackages() {
+    JSONManager::loadPackages();
+}
+
+void Content::loadAll() {
+    loaded().graphicsBegun = true;
+    loaded().particles = Particles::fromBundle();
+    for (const char* font : {FontKomikaTitleAxis, FontLuckiestGuy})
+        media().font(font);
+
+    std::vector<std::string> folders{gameGraphics};
+    if (Game::showTutorial) folders.emplace_back(tutorialGraphics);
+    assets().load(folders, loaded().owner, [] {
+        loaded().graphicsLoaded = true;
+        updatePlayerData(playerData());
+        events().graphicsLoaded.dispatch();
+    });
+}
+
+void Content::loadTutorial(Owner& owner, std::function<void()> onFinishLoading) {
+    if (!loaded().graphicsBegun) return;
+    assets().load(
+        {tutorialGraphics}, owner, onFinishLoading ? std::move(onFinishLoading) : [] {});
+}
+
+const LevelPackage* Content::findPackage(int levelId) {
+    const auto row = std::ranges::find(packages(), levelId, &LevelPackage::levelId);
+    return row == packages().end() ? nullptr : &*row;
+}
+
+std::optional<std::string> Content::checkForPackage(int levelId) {
+    const LevelPackage* row = findPackage(levelId);
+    return row ? std::optional(row->name) : std::nullopt;
+}
+
+std::string Content::getPackagePrice(int levelId) {
+    const LevelPackage* row = findPackage(levelId);
+    return row ? row->price : "price not found";
+}
+
+} // namespace quimbo

@@ -1,0 +1,109 @@
+#include "content/JSONManager.h"
+
+#include "content/Content.h"
+#include "content/LyricsManager.h"
+#include "core/Game.h"
+#include "engine/Runtime.h"
+#include "engine/Scheduler.h"
+#include "engine/Storage.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace quimbo {
+namespace {
+
+// Pacing the reads by game time spreads the levels over several frames, the same way in every run.
+constexpr double secondsPerFile = 0.001;
+
+struct Chains : Owner {};
+
+void later(std::function<void()> step) {
+    delayedCall(perRun<Chains>(), secondsPerFile, std::move(step));
+}
+
+} // namespace
+
+std::string JSONManager::locationPath(int island) {
+    return fmt::format("assets/json/locs/lokacje{}.json", island);
+}
+
+std::string JSONManager::levelPath(int level) {
+    return fmt::format("assets/json/levels/data{}.json", level);
+}
+
+int JSONManager::lastLocationLoaded() {
+    return static_cast<int>(Content::maps().size());
+}
+
+int JSONManager::lastLevelLoaded() {
+    return static_cast<int>(Content::boards().size());
+}
+
+void JSONManager::loadLyrics(const std::string& path) {
+    later([path] {
+        if (!readBundleJsonIfPresent(path, LyricsManager::setLyrics))
+            readBundleJsonIfPresent(LyricsManager::pathOf("en"), LyricsManager::setLyrics);
+        Content::loadMapsInfo();
+    });
+}
+
+void JSONManager::loadMaps(const std::string& path) {
+    later([path] {
+        readBundleJson(path,
+                       [](JsonView json) { Content::numberOfMaps() = json["numberOfMaps"].asInt(1, 1000); });
+        loadLocation();
+    });
+}
+
+void JSONManager::loadLocation() {
+    later([] {
+        const bool found = readBundleJsonIfPresent(locationPath(lastLocationLoaded()), [](JsonView json) {
+            Content::maps().push_back(IslandRecord::fromJson(json, lastLocationLoaded()));
+        });
+        found ? loadLocation() : loadLevel();
+    });
+}
+
+void JSONManager::loadLevel() {
+    later([] {
+        const bool found = readBundleJsonIfPresent(levelPath(lastLevelLoaded()), [](JsonView json) {
+            Content::addBoard(LevelRecord::fromJson(json));
+        });
+        found ? loadLevel() : Content::markLoaded();
+    });
+}
+
+void JSONManager::loadScoring(const std::string& path) {
+    later([path] {
+        readBundleJson(path, [](JsonView json) { Content::scoring() = ScoringTable::fromJson(json); });
+        Content::loadPlayerData();
+    });
+}
+
+void JSONManager::loadPlayerData(const std::string& path) {
+    later([path] {
+        if (!storage().readJson(path,
+                                [](JsonView json) { Content::setPlayerData(PlayerData::fromJson(json)); })) {
+            Content::createNewPlayer();
+            Game::showTutorial = true;
+        }
+        Content::events().saveLoaded.dispatch();
+        Content::loadPackages();
+    });
+}
+
+void JSONManager::loadPackages() {
+    later([] {
+        readBundleJsonIfPresent(LevelPackage::path, [](JsonView json) {
+            Content::packages() = LevelPackage::listFromJson(json);
+        });
+        Content::loadAll();
+    });
+}
+
+void JSONManager::savePlayerData(const std::string& path, const PlayerData& save) {
+    storage().writeJson(path, save.toJson());
+}
+
+} // namespace quimbo

@@ -1,0 +1,63 @@
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quimbo {
+namespace {
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file) return lastError();
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return lastError();
+        if (written > 0) bytes.remove_prefix(std::size_t(written));
+    }
+    return ::fsync(file.number()) == 0 ? std::error_code{} : lastError();
+}
+
+} // namespace
+
+FileDescriptor::FileDescriptor(const std::filesystem::path& path, int flags)
+    : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+
+FileDescriptor::~FileDescriptor() {
+    if (number_ >= 0) ::close(number_);
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t limit) {
+    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK); // A pipe in a file's place must not hang us.
+    struct stat status {};
+    if (!file || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::string bytes(std::min(std::size_t(status.st_size), limit), '\0');
+    for (std::size_t have = 0; have < bytes.size();) {
+        const ssize_t got = ::read(file.number(), bytes.data() + have, bytes.size() - have);
+        if (got == 0 || (got < 0 && errno != EINTR)) return std::nullopt;
+        if (got > 0) have += std::size_t(got);
+    }
+    return bytes;
+}
+
+std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    std::error_code error;
+    create_directories(folder, error);
+    if (!error) error = writeAndSync(temporary, bytes);
+    if (!error) rename(temporary, path, error);
+    if (error) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    // The rename itself lasts only once the folder has reached the disk.
+    if (const FileDescriptor entry(folder, O_RDONLY | O_DIRECTORY); entry) ::fsync(entry.number());
+    return {};
+}
+
+} // namespace quimbo

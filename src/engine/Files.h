@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace quimbo {
+
+/// The bytes of a regular file, at most `limit` of them; nothing when it can't be read.
+std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t limit = 64 << 20);
+
+/// Replaces a file so that a crash at any moment leaves it whole, old or new. Makes its folder.
+std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// An open file or folder, closed with this object.
+class FileDescriptor {
+public:
+    FileDescriptor(const std::filesystem::path& path, int flags);
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+
+    explicit operator bool() const { return number_ >= 0; }
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+} // namespace quimbo

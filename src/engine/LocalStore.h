@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/JsonView.h"
+
+#include <memory>
+
+namespace quimbo {
+
+/// A key-value store that lasts: the JSON object in NAME.json of the storage folder. Keys that nobody
+/// asks for are kept. A file that is no JSON object is set aside, and the store starts empty.
+class LocalStore {
+public:
+    explicit LocalStore(const std::string& name);
+    ~LocalStore();
+
+    /// The view is good until that key is next set.
+    std::optional<JsonView> find(std::string_view key) const;
+
+    /// Nothing when the key is absent or holds another type.
+    std::optional<int> findInt(std::string_view key) const;
+    std::optional<std::string> findText(std::string_view key) const;
+
+    void set(const std::string& key, nlohmann::json value);
+    void flush();
+
+private:
+    std::string file_;
+    std::unique_ptr<nlohmann::json> values_;
+};
+
+} // namespace quimbo

@@ -1,0 +1,73 @@
+#include "engine/Runtime.h"
+
+#include "engine/Engine.h"
+#include "engine/PerRun.h"
+#include "engine/Trace.h"
+
+namespace quimbo {
+
+Rect stage() {
+    return {0, 0, platform().stageSize.width, platform().stageSize.height};
+}
+
+Sprite& scene() {
+    return Engine::current().scene();
+}
+
+Sprite& overlay() {
+    return Engine::current().overlay();
+}
+
+Handle onFrame(Owner& owner, std::function<void()> listener) {
+    return Engine::current().onFrame.add(owner, std::move(listener));
+}
+
+double gameSeconds() {
+    return toSeconds(Engine::current().scheduler().now());
+}
+
+Date now() {
+    return platform().wallClock();
+}
+
+Random& rulesRandom() {
+    return Engine::current().rulesRandom();
+}
+
+Random& looksRandom() {
+    return Engine::current().looksRandom();
+}
+
+std::filesystem::path bundlePath(const std::string& relative) {
+    return platform().bundleFolder / relative;
+}
+
+AssetManager& assets() {
+    return Engine::current().assets();
+}
+
+Storage& storage() {
+    return Engine::current().storage();
+}
+
+Media& media() {
+    return platform().media;
+}
+
+const Platform& platform() {
+    return Engine::current().platform();
+}
+
+void requestExit() {
+    Engine::current().requestExit();
+}
+
+void trace(std::string_view line) {
+    platform().journal.trace(line);
+}
+
+void atEndOfRun(std::function<void()> forget) {
+    Engine::current().atEndOfRun(std::move(forget));
+}
+
+} // namespace quimbo

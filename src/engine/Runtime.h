@@ -1,0 +1,53 @@
+#pragma once
+
+// What game code asks of the running engine.
+
+#include "engine/Date.h"
+#include "engine/Geometry.h"
+#include "engine/Owner.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace quimbo {
+
+class AssetManager;
+class Media;
+class Random;
+class Sprite;
+class Storage;
+struct Platform;
+
+/// The stage's rectangle, fixed for the run.
+Rect stage();
+
+/// The bottom layer of the stage, which holds the game.
+Sprite& scene();
+
+/// The layer above the scene, for what belongs to the system: the splash and the services' own sheets.
+Sprite& overlay();
+
+/// Calls the listener once a frame, after that frame's tweens and timers.
+Handle onFrame(Owner& owner, std::function<void()> listener);
+
+/// Game time, which stands still in the background.
+double gameSeconds();
+
+Date now();
+
+/// The chance that decides a level. Nothing that depends on the frame rate may draw from it.
+Random& rulesRandom();
+
+/// All other chance: particles, adverts, rewards.
+Random& looksRandom();
+
+std::filesystem::path bundlePath(const std::string& relative);
+AssetManager& assets();
+Storage& storage();
+Media& media();
+const Platform& platform();
+
+/// Asks for the end of the run, which follows when the running event has been handled.
+void requestExit();
+
+} // namespace quimbo

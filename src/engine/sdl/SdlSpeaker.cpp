@@ -1,0 +1,69 @@
+#include "engine/sdl/SdlSpeaker.h"
+
+#include "engine/sdl/SdlPointer.h"
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <map>
+
+namespace quimbo {
+namespace {
+
+constexpr int channels = 8;
+
+int mixerVolume(double volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
+
+class SdlSpeaker : public Speaker {
+public:
+    SdlSpeaker() { Mix_AllocateChannels(channels); }
+
+    ~SdlSpeaker() override {
+        Mix_HaltChannel(-1);
+        music_.reset();
+        effects_.clear();
+        Mix_CloseAudio();
+    }
+
+    void playEffect(int id, const std::filesystem::path& file, int repeats, double volume) override {
+        auto& effect = effects_[file];
+        if (!effect) effect.reset(Mix_LoadWAV(file.c_str()));
+        const int channel = Mix_GroupAvailable(-1);
+        if (!effect || channel < 0) return;
+        Mix_Volume(channel, mixerVolume(volume));
+        Mix_PlayChannel(channel, effect.get(), repeats);
+        ids_.at(std::size_t(channel)) = id;
+    }
+
+    void stopEffect(int id) override {
+        for (int channel = 0; channel < channels; ++channel)
+            if (ids_.at(std::size_t(channel)) == id) Mix_HaltChannel(channel);
+    }
+
+    void loopMusic(const std::filesystem::path& file, double volume) override {
+        Mix_VolumeMusic(mixerVolume(volume));
+        if (music_ && file == musicFile_) return;
+        music_.reset(Mix_LoadMUS(file.c_str()));
+        musicFile_ = file;
+        if (music_) Mix_PlayMusic(music_.get(), -1);
+    }
+
+    void stopMusic() override { music_.reset(); }
+
+private:
+    std::map<std::filesystem::path, SdlPointer<Mix_Chunk, Mix_FreeChunk>> effects_;
+    std::array<int, channels> ids_{};
+    SdlPointer<Mix_Music, Mix_FreeMusic> music_;
+    std::filesystem::path musicFile_;
+};
+
+} // namespace
+
+std::unique_ptr<Speaker> openSpeaker() {
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return std::make_unique<Speaker>();
+    return std::make_unique<SdlSpeaker>();
+}
+
+} // namespace quimbo

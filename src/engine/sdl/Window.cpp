@@ -1,0 +1,110 @@
+#include "engine/sdl/Window.h"
+
+#include "engine/Engine.h"
+#include "engine/Errors.h"
+#include "engine/sdl/Input.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/Surface.h"
+
+#include <thread>
+
+namespace quimbo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto framePeriod = std::chrono::microseconds(16667);
+constexpr auto minimisedPeriod = std::chrono::milliseconds(100);
+
+class Video {
+public:
+    Video() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Without a display SDL falls back to drivers that show nothing, so name the real ones.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+        if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+            throw FatalError("there is no display to open a window on");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            throw FatalError(std::string("there is no display to open a window on: ") + SDL_GetError());
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_Quit(); }
+};
+
+/// The stage's own size, or less where the desktop is too small for it.
+SDL_Window* openWindow(const std::string& title, Size stage) {
+    constexpr double shareOfDesktop = 0.92; // Leaves room for the title bar.
+    double scale = 1;
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0)
+        scale = std::min(desktop.w / stage.width, desktop.h / stage.height);
+    scale = scale >= 1 ? 1 : scale * shareOfDesktop;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          int(stage.width * scale), int(stage.height * scale),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) throw FatalError(std::string("can't open a window: ") + SDL_GetError());
+    return window;
+}
+
+} // namespace
+
+class Window::Host {
+public:
+    Host(const std::string& title, Size stageSize)
+        : window(openWindow(title, stageSize)), renderer(*window, stageSize) {}
+
+    void handle(const SDL_Event& event, Engine& engine) {
+        switch (event.type) {
+        case SDL_QUIT: return engine.exit(); // SIGINT and SIGTERM arrive as this too.
+        case SDL_WINDOWEVENT: return handle(event.window, engine);
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: renderer.invalidate(); return engine.loseContext();
+        default: return forwardTouch(event, engine);
+        }
+    }
+
+    void handle(const SDL_WindowEvent& event, Engine& engine) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: return engine.deactivate();
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: renderer.invalidate(); return engine.activate();
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return renderer.invalidate();
+        default: return;
+        }
+    }
+
+    Video video;
+    SdlPointer<SDL_Window, SDL_DestroyWindow> window;
+    SdlRenderer renderer;
+};
+
+Window::Window(const std::string& title, Size stageSize) : host_(std::make_unique<Host>(title, stageSize)) {}
+
+Window::~Window() = default;
+
+void Window::setIcon(const Bitmap& icon) {
+    SDL_SetWindowIcon(host_->window.get(), borrowedSurface(icon).get());
+}
+
+void Window::run(Engine& engine) {
+    for (auto lastFrame = Clock::now(); !engine.exited();) {
+        const auto frameStart = Clock::now();
+        engine.advance(std::chrono::duration_cast<GameTime>(frameStart - lastFrame));
+        lastFrame = frameStart;
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            host_->handle(event, engine);
+        if (engine.active()) host_->renderer.present(engine.drawList());
+        std::this_thread::sleep_until(frameStart + (engine.active() ? framePeriod : minimisedPeriod));
+    }
+}
+
+void Window::showError(const std::string& message) {
+    SDL_Window* window = host_->window.get();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), message.c_str(), window);
+}
+
+} // namespace quimbo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Image.h"
+#include "sounds/SoundEnum.h"
+
+namespace quimbo {
+
+/// The game's button. It shows its pressed picture while it is held; at the release it clicks, shows
+/// its idle picture and acts when the finger is still inside.
+class ImageButton : public Image {
+public:
+    using Action = std::function<void()>;
+
+    static constexpr int forever = -1;
+
+    /// With the textures NAME_OFF and NAME_ON.
+    ImageButton(std::string_view name, Action action);
+    ImageButton(std::string idle, std::string pressed, Action action);
+
+    std::string_view clickSound = SoundEnum::CLICK; ///< Empty for none.
+
+    /// While this answers false the button ignores touches altogether, though it still covers what
+    /// lies below it.
+    std::function<bool()> enabled;
+
+    /// Every release, after the action, with whether it was inside.
+    Signal<bool> onRelease;
+
+    /// Changes the idle picture and shows it; for switches.
+    void setIdle(std::string texture);
+
+    /// One second idle, a quarter lit, that many times. A touch stops it. Replaces a running blink.
+    void blink(int times = forever);
+
+    /// The same, but beginning lit.
+    void blinkFromLit(int times = forever);
+
+    void stopBlinking() { blink_.cancel(); }
+
+private:
+    void handle(const Touch& touch);
+
+    std::string idle_;
+    std::string pressed_;
+    Action action_;
+    Handle blink_;
+};
+
+/// Makes anything act like a button that has no pressed picture.
+Handle onTap(DisplayObject& target, std::function<void()> action,
+             std::string_view clickSound = SoundEnum::CLICK);
+
+} // namespace quimbo
