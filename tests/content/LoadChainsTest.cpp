@@ -1,0 +1,94 @@
+#include "content/Content.h"
+#include "content/LyricsManager.h"
+#include "core/Utils.h"
+#include "engine/Errors.h"
+#include "support/GameTest.h"
+
+namespace quimbo {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class LoadChainsTest : public GameTest {
+protected:
+    /// The launch must end with a line that names the file, and leave the player's folder alone.
+    void expectRefused(const std::string& path) {
+        SCOPED_TRACE(path);
+        writeStored("save.json", "damaged");
+        EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<BadBundle>(HasSubstr(path)));
+        quit();
+        const std::filesystem::directory_iterator files(options.game.storage);
+        EXPECT_EQ(std::distance(begin(files), end(files)), 1);
+        EXPECT_EQ(readFile(storagePath("save.json")), "damaged");
+    }
+};
+
+TEST_F(LoadChainsTest, TheSplashGoesWithChainBWhileChainAStillReads) {
+    launch(0.02);
+    ASSERT_EQ(game().scene().size(), 1);
+    EXPECT_EQ(game().scene().back().bounds, (Rect{0, 0, 720, 1280}));
+    game().wait(0.06);
+    EXPECT_FALSE(shows(""));
+    EXPECT_FALSE(Content::isLoaded());
+    game().wait(0.2);
+    EXPECT_THAT(traces(), Contains("ALL LEVELS LOADED !"));
+    EXPECT_EQ(Content::boards().size(), 150);
+    EXPECT_EQ(Content::maps().size(), 3);
+    EXPECT_EQ(Content::checkForPackage(34), "quimbolevel27");
+}
+
+TEST_F(LoadChainsTest, TheLanguageFallsBackToEnglishAndThenToTheKeys) {
+    const std::string polish = readBundled("assets/json/lyrics/pl_lyrics.json")["youFailed"];
+    for (const auto& [language, text] : std::map<std::string, std::string>{
+             {"pl", polish}, {"de", "you failed"}, {"xu", "you failed"}, {"../lyrics/pl", "you failed"}}) {
+        options.game.language = language;
+        launch(0.01);
+        EXPECT_EQ(LyricsManager::text("youFailed"), text) << language;
+    }
+    removeFromBundle("assets/json/lyrics");
+    launch();
+    EXPECT_EQ(LyricsManager::text("youFailed"), "youFailed");
+}
+
+TEST_F(LoadChainsTest, OptionalFilesMayBeMissing) {
+    removeFromBundle("assets/json/locs/packages.json");
+    removeFromBundle("assets/json/levels/data20.json");
+    launch();
+    EXPECT_EQ(Content::boards().size(), 20);
+    EXPECT_EQ(Content::getPackagePrice(17), "price not found");
+    EXPECT_FALSE(Utils::loadJSON("nothing.json", [](JsonView) {}));
+    EXPECT_THAT(traces(), Contains(testing::EndsWith("WHILE TRYING DOWNLOAD FROM: (nothing.json)")));
+}
+
+TEST_F(LoadChainsTest, ABadBundleFileEndsTheStartAndTouchesNoPlayerFile) {
+    const std::string level = "assets/json/levels/data149.json";
+    const auto levelWith = [&](const char* key, const json& value) {
+        json record = readBundled(level);
+        record[key] = value;
+        return record.dump();
+    };
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+        {"scoring.json", std::nullopt},
+        {"scoring.json", R"({"standard": "five"})"},
+        {"assets/json/locs/maps.json", std::nullopt},
+        {"assets/json/locs/lokacje2.json", std::nullopt},
+        {"assets/json/locs/lokacje1.json", readBundled("assets/json/locs/lokacje0.json").dump()},
+        {"assets/json/locs/packages.json", "{"},
+        {"assets/json/lyrics/en_lyrics.json", "[]"},
+        {"assets/all/game/ui.xml",
+         "<TextureAtlas><SubTexture name='far' x='9000' y='0' width='1' height='1'/>"
+         "</TextureAtlas>"},
+        {"assets/fonts/LuckiestGuy.ttf", "no font"},
+        {level, levelWith("isAuto", 1)},
+        {level, levelWith("victoryType", 5)},
+        {level, levelWith("data", json::array())},
+    };
+    for (const auto& [path, bytes] : cases) {
+        const std::string sound = readFile(options.game.bundle / path).value_or("");
+        bytes ? replaceInBundle(path, *bytes) : removeFromBundle(path);
+        expectRefused(path);
+        replaceInBundle(path, sound);
+    }
+}
+
+} // namespace quimbo
