@@ -1,5 +1,7 @@
 #include "app/Main.h"
 #include "core/Game.h"
+#include "screens/help/Tutorial.h"
+#include "screens/menu/MainMenu.h"
 #include "sounds/MusicManager.h"
 
 namespace quimbo {
@@ -14,6 +16,11 @@ void Main::showMenu(bool /*showAdvertise*/) {
     if (!Game::musicStarted) {
         MusicManager::instance().playMusic(SoundEnum::MENU_MUSIC);
         Game::musicStarted = true;
+    }
+    MainMenu::newMenu();
+    if (Game::showTutorial) {
+        Game::showTutorial = false;
+        Tutorial::startTutorial();
     }
 }
 

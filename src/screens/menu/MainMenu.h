@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Ref.h"
+#include "engine/Sprite.h"
+
+namespace quimbo {
+
+/// The title screen.
+class MainMenu : public Sprite {
+public:
+    static inline Ref<MainMenu> menu;
+
+    /// Puts a menu on the game root, unless there is one.
+    static void newMenu();
+
+    void wantQuit();
+    void clear();
+
+private:
+    void build();
+};
+
+} // namespace quimbo

@@ -1,0 +1,31 @@
+#include "screens/menu/QuitDialog.h"
+
+#include "content/LyricsManager.h"
+#include "widgets/WindowKit.h"
+
+namespace quimbo {
+namespace {
+
+void quit() {
+    requestExit();
+}
+
+} // namespace
+
+QuitDialog::QuitDialog() {
+    addDim(*this);
+    const Rect window =
+        addImage(*this, "okno_info_bg").fitWidth(0.8 * stage().width).centreOn(stage().centre()).bounds();
+    addText(*this, LyricsManager::text("doYouWantQuit"),
+            {.fontSize = 50, .fontColor = colour::lime, .borderSize = 1})
+        .fitWidth(0.8 * window.width)
+        .place({0.5, -0.5}, window.topCentre());
+
+    const double buttonHeight = 0.15 * stage().height;
+    const auto close = [this] { dispose(); };
+    addButton(*this, "butt_close", close).fitHeight(buttonHeight).centreOn(window.at(anchor::bottomRight));
+    addCornerButton(*this, "butt_main_exit", close);
+    addButton(*this, "butt_ok", quit).fitHeight(buttonHeight).place(anchor::left, {0, window.bottom()});
+}
+
+} // namespace quimbo
