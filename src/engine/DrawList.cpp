@@ -28,6 +28,27 @@ std::vector<std::span<const Quad>> DrawList::batches() const {
     return runs;
 }
 
+std::optional<Rect> DrawList::changedSince(std::span<const Quad> earlier) const {
+    std::span<const Quad> later = quads_;
+    // Matching from the top as well keeps one added or removed picture from shifting all above it.
+    while (!earlier.empty() && !later.empty() && earlier.back() == later.back()) {
+        earlier = earlier.first(earlier.size() - 1);
+        later = later.first(later.size() - 1);
+    }
+    std::optional<Rect> changed;
+    const auto include = [&](std::span<const Quad> quads, std::size_t index) {
+        if (index >= quads.size()) return;
+        const Rect box = boundingBox(quads[index].corners);
+        changed = changed ? changed->united(box) : box;
+    };
+    for (std::size_t index = 0; index < std::max(earlier.size(), later.size()); ++index) {
+        if (index < std::min(earlier.size(), later.size()) && earlier[index] == later[index]) continue;
+        include(earlier, index);
+        include(later, index);
+    }
+    return changed;
+}
+
 bool DrawList::prepareSheets() const {
     bool ready = true;
     for (const auto batch : batches())

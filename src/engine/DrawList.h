@@ -38,6 +38,9 @@ public:
     /// The runs of quads that share a sheet and a blend mode: one draw call each.
     std::vector<std::span<const Quad>> batches() const;
 
+    /// The box round everything that looks different from an earlier frame; nothing when they are alike.
+    std::optional<Rect> changedSince(std::span<const Quad> earlier) const;
+
     /// Starts making the pixels of every sheet that it needs. True when they are all there.
     bool prepareSheets() const;
 

@@ -66,7 +66,12 @@ TEST_F(DisplayTest, PicturesOfOneSheetShareADrawCallAndAStillFrameRepeats) {
     const DrawList first = engine.drawList();
     EXPECT_EQ(first.batches().size(), 3);
     run(1);
-    EXPECT_EQ(engine.drawList().quads(), first.quads());
+    EXPECT_EQ(engine.drawList().changedSince(first.quads()), std::nullopt);
+
+    scene().children()[1]->moveTo(100, 0);
+    EXPECT_EQ(engine.drawList().changedSince(first.quads()), (Rect{0, 0, 108, 8}));
+    scene().children()[1]->dispose();
+    EXPECT_EQ(engine.drawList().changedSince(first.quads()), (Rect{0, 0, 8, 8}));
 }
 
 TEST_F(DisplayTest, ParticlesAreBornOverTheirSpreadFlyAndDie) {

@@ -11,10 +11,25 @@ struct GpuCopy : Sheet::Copy {
     SdlPointer<SDL_Texture, SDL_DestroyTexture> texture;
 };
 
+bool drawsInSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    // Wayland hands out a different buffer for each frame, whoever draws into it.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
+    constexpr unsigned rendererName = 0x1F01; // GL_RENDERER
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? getString(rendererName) : nullptr;
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window& window, Size stageSize) : renderer_(SDL_CreateRenderer(&window, -1, 0)) {
+SdlRenderer::SdlRenderer(SDL_Window& window, Size stageSize)
+    : renderer_(SDL_CreateRenderer(&window, -1, 0)), stage_{0, 0, stageSize.width, stageSize.height} {
     if (!renderer_) throw FatalError(std::string("can't draw: ") + SDL_GetError());
+    inSoftware_ = drawsInSoftware(*renderer_);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     // SDL then also reports the mouse and the fingers in the stage's terms.
     SDL_RenderSetLogicalSize(renderer_.get(), int(stageSize.width), int(stageSize.height));
 }
@@ -24,13 +39,35 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::present(const DrawList& list) {
-    if (shown_ == list.quads() || !list.prepareSheets()) return;
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
+    const std::optional<Rect> changed = shown_ ? list.changedSince(*shown_) : stage_;
+    if (!changed || !list.prepareSheets()) return;
+    const Rect area = shown_ && inSoftware_ ? clearPart(*changed) : clearAll();
     for (const auto batch : list.batches())
-        drawBatch(batch);
+        drawBatch(batch, area);
     SDL_RenderPresent(renderer_.get());
     shown_ = list.quads();
+}
+
+Rect SdlRenderer::clearAll() {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_RenderClear(renderer_.get());
+    return stage_;
+}
+
+Rect SdlRenderer::clearPart(const Rect& changed) {
+    // The margin is for the rounding of a scaled window.
+    const auto widened = [](const Rect& box, double by) {
+        return Rect{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+    };
+    constexpr double margin = 8;
+    const Rect wide = widened(changed, margin);
+    const SDL_Rect wanted{int(wide.x), int(wide.y), int(wide.width), int(wide.height)};
+    const SDL_Rect whole{0, 0, int(stage_.width), int(stage_.height)};
+    SDL_Rect clip{};
+    SDL_IntersectRect(&wanted, &whole, &clip);
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    SDL_RenderFillRect(renderer_.get(), nullptr);
+    return widened(wide, margin);
 }
 
 SDL_Texture* SdlRenderer::textureOf(Sheet& sheet) {
@@ -46,19 +83,21 @@ SDL_Texture* SdlRenderer::textureOf(Sheet& sheet) {
     return static_cast<GpuCopy&>(*sheet.copy).texture.get();
 }
 
-void SdlRenderer::drawBatch(std::span<const Quad> batch) {
+void SdlRenderer::drawBatch(std::span<const Quad> batch, const Rect& area) {
     Sheet& sheet = *batch.front().sheet;
     SDL_Texture* texture = textureOf(sheet);
     if (!texture) return;
     const Matrix toUnitSquare{.a = 1 / sheet.size().width, .d = 1 / sheet.size().height};
     vertices_.clear();
     for (const Quad& quad : batch) {
+        if (!area.intersects(boundingBox(quad.corners))) continue;
         const auto source = toUnitSquare.corners(quad.region);
         for (const int corner : {0, 1, 2, 0, 2, 3})
             vertices_.push_back({{float(quad.corners[corner].x), float(quad.corners[corner].y)},
                                  {quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a},
                                  {float(source[corner].x), float(source[corner].y)}});
     }
+    if (vertices_.empty()) return;
     SDL_SetTextureBlendMode(texture,
                             batch.front().blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), int(vertices_.size()), nullptr, 0);

@@ -19,11 +19,19 @@ public:
     /// The window's contents are gone: the next frame must be drawn even if nothing has changed.
     void invalidate() { shown_.reset(); }
 
+    /// There is no GPU. Pixels are dear then, but the last frame stays in the buffer, so only the part
+    /// that changed is drawn again.
+    bool inSoftware() const { return inSoftware_; }
+
 private:
     SDL_Texture* textureOf(Sheet& sheet);
-    void drawBatch(std::span<const Quad> batch);
+    Rect clearAll();
+    Rect clearPart(const Rect& changed);
+    void drawBatch(std::span<const Quad> batch, const Rect& area);
 
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Rect stage_;
+    bool inSoftware_ = false;
     std::optional<std::vector<Quad>> shown_;
     std::vector<SDL_Vertex> vertices_;
 };
