@@ -1,8 +1,11 @@
 #include "engine/sdl/SdlSpeaker.h"
 
+#include "engine/Files.h"
 #include "engine/sdl/SdlPointer.h"
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -59,10 +62,21 @@ private:
     std::filesystem::path musicFile_;
 };
 
+/// On a machine without a sound card the sound libraries fill standard error with their search for one.
+bool openAudioQuietly() {
+    const FileDescriptor nowhere("/dev/null", O_WRONLY);
+    const int standardError = ::dup(STDERR_FILENO);
+    ::dup2(nowhere.number(), STDERR_FILENO);
+    const bool opened = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    ::dup2(standardError, STDERR_FILENO);
+    ::close(standardError);
+    return opened;
+}
+
 } // namespace
 
 std::unique_ptr<Speaker> openSpeaker() {
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return std::make_unique<Speaker>();
+    if (!openAudioQuietly()) return std::make_unique<Speaker>();
     return std::make_unique<SdlSpeaker>();
 }
 
