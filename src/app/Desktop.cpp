@@ -1,6 +1,11 @@
 #include "app/Desktop.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <thread>
 
 namespace quimbo {
 namespace {
@@ -25,6 +30,19 @@ std::filesystem::path userStorageFolder() {
     const std::filesystem::path dataHome = variable("XDG_DATA_HOME");
     if (dataHome.is_absolute()) return dataHome / "quimbo";
     return std::filesystem::path(variable("HOME")) / ".local/share/quimbo";
+}
+
+void launchProgram(const std::vector<std::string>& command) {
+    std::vector<std::string> words = command;
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    pid_t child = 0;
+    if (::posix_spawnp(&child, arguments.front(), nullptr, nullptr, arguments.data(), environ) != 0) return;
+    // A browser may run for hours, and somebody has to collect its exit status.
+    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
 }
 
 } // namespace quimbo

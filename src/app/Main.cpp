@@ -4,16 +4,20 @@
 #include "content/JSONManager.h"
 #include "content/LyricsManager.h"
 #include "core/Game.h"
+#include "device/local/LocalDevice.h"
 #include "engine/Runtime.h"
+#include "external/SDKConstants.h"
 #include "sounds/MusicManager.h"
 #include "sounds/SoundEffectManager.h"
 
 namespace quimbo {
 
-Main::Main(Platform platform) : engine_(std::move(platform)) {
+Main::Main(Platform platform, const Host& host) : engine_(std::move(platform)) {
     _instance = this;
+    device() = makeLocalDevice(host);
     listen();
     wireRoutes();
+    startServices();
     splash_.load();
     placeRoot();
 }
@@ -27,6 +31,10 @@ void Main::listen() {
     Content::events().saveLoaded.add(owner_, [this] { onSaveLoaded(); });
     Content::events().levelsLoaded.add(owner_, [this] { commitOnceLoaded(); });
     Content::events().graphicsLoaded.add(owner_, [this] { onGraphicsLoaded(); });
+}
+
+void Main::startServices() {
+    sdkConstants(); // Read now, so that a missing one stops the start and not a later screen.
 }
 
 void Main::placeRoot() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Splash.h"
+#include "device/local/Host.h"
 #include "engine/Engine.h"
 
 namespace quimbo {
@@ -10,7 +11,7 @@ namespace quimbo {
 class Main {
 public:
     /// Throws FatalError when the bundle is bad or another copy is running; so may any later frame.
-    explicit Main(Platform platform);
+    Main(Platform platform, const Host& host);
     ~Main() { _instance = nullptr; }
 
     static Main& instance() { return *_instance; }
@@ -27,6 +28,7 @@ public:
 private:
     void listen();
     void wireRoutes();
+    void startServices();
     void placeRoot();
     void onSaveLoaded();
     void onGraphicsLoaded();

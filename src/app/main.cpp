@@ -44,7 +44,8 @@ void play(const Options& options, Window& window, Journal& journal) {
                .wallClock = realTime,
                .media = media,
                .speaker = *speaker,
-               .journal = journal});
+               .journal = journal},
+              {.launch = launchProgram, .mayProbe = true});
     window.run(game.engine());
 }
 

@@ -49,6 +49,12 @@ Point Arguments::point() {
     return {number(-1e6, 1e6), number(-1e6, 1e6)};
 }
 
+bool Arguments::onOrOff() {
+    const std::string state = word();
+    if (state != "on" && state != "off") throw DriverError("expected on or off");
+    return state == "on";
+}
+
 std::string Arguments::rest() {
     if (empty()) throw DriverError("a name is missing");
     return std::string(std::exchange(left_, {}));

@@ -18,6 +18,7 @@ public:
     double number(double min, double max);
     int whole(int min, int max);
     Point point();
+    bool onOrOff();
 
     /// All that is left, blanks included.
     std::string rest();

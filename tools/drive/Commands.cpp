@@ -24,6 +24,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> actions{
     {"background", [](Driver& driver, Arguments&) { driver.engine().deactivate(); }},
     {"foreground", [](Driver& driver, Arguments&) { driver.engine().activate(); }},
     {"lose-context", [](Driver& driver, Arguments&) { driver.engine().loseContext(); }},
+    {"network", [](Driver& driver, Arguments& given) { driver.network(given.onOrOff()); }},
     {"shot", [](Driver& driver, Arguments& given) { driver.shot(given.rest()); }},
 };
 

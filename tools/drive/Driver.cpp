@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "device/Device.h"
+#include "device/local/LocalNetwork.h"
 #include "drive/Canvas.h"
 #include "engine/Errors.h"
 #include "engine/Sheet.h"
@@ -28,7 +30,7 @@ void collect(const DisplayObject& object, double parentAlpha, std::vector<Pictur
 Driver::Driver(DriverOptions options)
     : options_(std::move(options)),
       wallClock_(options_.now.value_or(floor<milliseconds>(std::chrono::system_clock::now()))),
-      media_(options_.game.bundle), main_(makePlatform()) {}
+      media_(options_.game.bundle), main_(makePlatform(), Host{}) {}
 
 Driver::~Driver() {
     if (!failed_) engine().exit();
@@ -70,6 +72,10 @@ void Driver::wait(double seconds) {
 
 void Driver::skip(double seconds) {
     wallClock_ += toGameTime(seconds);
+}
+
+void Driver::network(bool on) {
+    dynamic_cast<LocalNetwork&>(*device().connectivity).setConnected(on);
 }
 
 void Driver::tap(Point point) {

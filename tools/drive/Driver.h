@@ -47,6 +47,9 @@ public:
     /// Moves the wall clock alone.
     void skip(double seconds);
 
+    /// What the connectivity monitor finds.
+    void network(bool on);
+
     void down(Point point) { engine().touch(0, TouchPhase::Began, point); }
     void move(Point point) { engine().touch(0, TouchPhase::Moved, point); }
     void up(Point point) { engine().touch(0, TouchPhase::Ended, point); }
