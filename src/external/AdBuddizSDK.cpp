@@ -1,0 +1,40 @@
+#include "external/AdBuddizSDK.h"
+
+#include "device/Device.h"
+#include "engine/Trace.h"
+#include "external/SDKConstants.h"
+
+namespace quimbo {
+namespace {
+
+struct AdBuddizListeners : Owner {};
+
+void traceEach(Signal<>& event, const char* handler) {
+    event.add(perRun<AdBuddizListeners>(), [handler] { trace("AdBuddiz {}", handler); });
+}
+
+} // namespace
+
+void AdBuddizSDK::init() {
+    if (inited || !device().adBuddiz) return;
+    AdBuddizService& service = *device().adBuddiz;
+    if (isAndroidDevice()) service.setPublisherKey(sdkConstants().ADBUDDIZ_ANDROID_KEY);
+    if (isIOSDevice()) service.setPublisherKey(sdkConstants().ADBUDDIZ_IOS_KEY);
+    service.cacheAds();
+    traceEach(service.onCached, "didCacheAd");
+    traceEach(service.onShown, "onDidShowAd");
+    traceEach(service.onFailedToShow, "onDidFailToShowAd");
+    traceEach(service.onClicked, "onDidClick");
+    traceEach(service.onHidden, "onDidHideAd");
+    inited = true;
+}
+
+void AdBuddizSDK::displayAd() {
+    if (inited) device().adBuddiz->showAd();
+}
+
+bool AdBuddizSDK::isAdReady() {
+    return inited && device().adBuddiz->isReadyToShowAd();
+}
+
+} // namespace quimbo
