@@ -7,6 +7,9 @@
 #include "device/local/LocalDevice.h"
 #include "engine/Runtime.h"
 #include "external/SDKConstants.h"
+#include "external/lives/LiveRecharger.h"
+#include "external/payment/PaymentManager.h"
+#include "external/premium/PremiumManager.h"
 #include "sounds/MusicManager.h"
 #include "sounds/SoundEffectManager.h"
 
@@ -35,6 +38,8 @@ void Main::listen() {
 
 void Main::startServices() {
     sdkConstants(); // Read now, so that a missing one stops the start and not a later screen.
+    PaymentManager::init();
+    PremiumManager::init();
 }
 
 void Main::placeRoot() {
@@ -42,6 +47,8 @@ void Main::placeRoot() {
     LyricsManager::loadLyrics();
     Game::isVertical = stage().width < stage().height;
     JSONManager::loadScoring("scoring.json");
+    Game::liveRecharger = &Game::game->add<LiveRecharger>();
+    Game::liveRecharger->init();
 }
 
 void Main::onSaveLoaded() {

@@ -2,17 +2,30 @@
 #include "content/Content.h"
 #include "core/Game.h"
 #include "engine/Trace.h"
+#include "external/lives/LiveRecharger.h"
+#include "external/lives/TimeToRechargeWindow.h"
+#include "external/premium/PremiumManager.h"
 #include "sounds/MusicManager.h"
 
 namespace quimbo {
+namespace {
+
+void catchUpOnLives() {
+    Game::liveRecharger->init();
+    if (PremiumManager::freeLivesAreFull()) TimeToRechargeWindow::destroyAll();
+}
+
+} // namespace
 
 void Main::onDeactivate() {
     _musicOnBeforePause = MusicManager::instance().musicActive();
     if (_musicOnBeforePause) MusicManager::instance().toggleMusic(false);
+    Game::liveRecharger->stopRecharge();
 }
 
 void Main::onActivate() {
     if (_musicOnBeforePause) MusicManager::instance().toggleMusic(false);
+    catchUpOnLives();
 }
 
 void Main::onExiting() {

@@ -6,10 +6,13 @@
 
 namespace quimbo {
 
+class LiveRecharger;
+
 /// The game root: the parent of every screen and window, and the home of the run's flags.
 class Game : public Sprite {
 public:
     static inline Game* game = nullptr;
+    static inline RunValue<LiveRecharger*> liveRecharger; ///< A child of the root for the whole run.
 
     static inline RunValue<bool> isVertical;
     static inline RunValue<bool> showTutorial; ///< A new player is to see the help pages first.

@@ -2,6 +2,7 @@
 
 #include "device/AdvertServices.h"
 #include "device/AnalyticsService.h"
+#include "device/BillingService.h"
 #include "device/ConnectivityMonitor.h"
 #include "device/ExtensionContext.h"
 #include "device/PartnerService.h"
@@ -19,6 +20,7 @@ struct Device {
 
     std::unique_ptr<ConnectivityMonitor> connectivity; ///< The one service that is never null.
     std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<BillingService> billing;
     std::unique_ptr<AdMobService> adMob;
     std::unique_ptr<AdBuddizService> adBuddiz;
     std::unique_ptr<AnalyticsService> analytics;

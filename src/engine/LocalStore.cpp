@@ -35,6 +35,11 @@ std::optional<std::string> LocalStore::findText(std::string_view key) const {
     return found && found->json().is_string() ? std::optional(found->asText()) : std::nullopt;
 }
 
+std::vector<JsonView> LocalStore::findItems(std::string_view key) const {
+    const auto found = find(key);
+    return found && found->json().is_array() ? found->items() : std::vector<JsonView>();
+}
+
 void LocalStore::set(const std::string& key, nlohmann::json value) {
     (*values_)[key] = std::move(value);
 }

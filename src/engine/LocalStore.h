@@ -20,6 +20,9 @@ public:
     std::optional<int> findInt(std::string_view key) const;
     std::optional<std::string> findText(std::string_view key) const;
 
+    /// Empty when the key is absent or holds no list.
+    std::vector<JsonView> findItems(std::string_view key) const;
+
     void set(const std::string& key, nlohmann::json value);
     void flush();
 

@@ -32,6 +32,7 @@ public:
     RunValue(const RunValue&) = delete;
 
     operator T() const { return value_; }
+    T operator->() const { return value_; }
 
     RunValue& operator=(T value) {
         if (!written_) atEndOfRun([this] { reset(); });

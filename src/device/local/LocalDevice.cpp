@@ -1,5 +1,6 @@
 #include "device/local/LocalDevice.h"
 
+#include "device/local/LocalBilling.h"
 #include "device/local/LocalNetwork.h"
 #include "device/local/LocalUrlOpener.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 void addCommonServices(Device& phone, const Host& host) {
     phone.urlOpener = std::make_unique<LocalUrlOpener>(host.launch);
+    phone.billing = std::make_unique<LocalBilling>();
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#include "external/lives/LifeClaim.h"
+
+#include "external/payment/PaymentManager.h"
+#include "external/premium/PremiumManager.h"
+
+namespace quimbo {
+namespace {
+
+bool takeLifeAndShowIt() {
+    const bool taken = PremiumManager::removeLive();
+    return taken;
+}
+
+} // namespace
+
+LifeClaim::LifeClaim(Owner& window, Paths paths) : paths_(std::move(paths)) {
+    PaymentManager::instance().EVENT_PURCHASE_SUCCESS.add(
+        window, [this](const std::string& productId) { onPurchaseSuccess(productId); });
+}
+
+void LifeClaim::playNormally() {
+    takeLifeAndShowIt() ? paths_.onNormalPlay() : buyLives(true);
+}
+
+void LifeClaim::playWithAid() {
+    PremiumManager::removeLive() ? paths_.onPremiumPlay() : buyLives(false);
+}
+
+void LifeClaim::buyLives(bool normalPlay) {
+    isNormalPlay = normalPlay;
+    PaymentManager::makePurchase(PremiumManager::getSmallestLivePackage().productId);
+}
+
+void LifeClaim::onPurchaseSuccess(const std::string& productId) {
+    if (paths_.ignoresPurchases && paths_.ignoresPurchases()) return;
+    if (!PremiumManager::getPackageByProductId(productId)) return;
+    takeLifeAndShowIt();
+    isNormalPlay ? paths_.onNormalPlay() : paths_.onPremiumPlay();
+}
+
+} // namespace quimbo

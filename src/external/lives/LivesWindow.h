@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Sprite.h"
+
+#include <string_view>
+
+namespace quimbo {
+
+/// The small window with a heading, a heart and an OK button.
+class LivesWindow : public Sprite {
+public:
+    /// Closes it, when it is on the display.
+    void destroy();
+
+protected:
+    /// `heartCentre` is a fraction of the box's width.
+    LivesWindow(std::string_view headingKey, double heartCentre);
+
+    /// Called last, so that the button lies on top.
+    void addOkButton();
+
+    Rect box_;
+    Rect heart_;
+};
+
+} // namespace quimbo

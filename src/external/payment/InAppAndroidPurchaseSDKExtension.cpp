@@ -1,0 +1,96 @@
+#include "external/payment/InAppAndroidPurchaseSDKExtension.h"
+
+#include "device/Device.h"
+#include "external/SDKConstants.h"
+#include "external/payment/PaymentManager.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace quimbo {
+namespace {
+
+using nlohmann::json;
+
+struct Subscriptions : Owner {};
+
+BillingService& billing() {
+    return *device().billing;
+}
+
+IPurchaseCallback& callback() {
+    return PaymentManager::instance();
+}
+
+bool isRunning() {
+    return InAppAndroidPurchaseSDKExtension::isSupported && billing().isServiceRunning();
+}
+
+json recordOf(const std::string& itemId) {
+    return {{"productId", itemId}};
+}
+
+void onItemDetailsLoaded(const std::vector<ItemDetails>& items) {
+    json details = json::object();
+    for (const ItemDetails& item : items)
+        details[item.itemId] = {
+            {"price", item.price}, {"productId", item.itemId}, {"price_currency_code", ""}};
+    callback().onProductInfoReceived(json{{"details", details}}.dump());
+}
+
+void onPurchaseFailed(const BillingError& error) {
+    callback().onPurchaseError(fmt::format("{} {}", error.number, error.message));
+}
+
+void onPurchaseSucceeded(const std::string& itemId) {
+    if (itemId == PaymentManager::NO_ADS_PACKAGE)
+        callback().onPurchaseSuccess(recordOf(itemId).dump());
+    else
+        billing().loadPlayerInventory();
+}
+
+/// Consumes one item a pass. The pass that finds none reports what stays owned.
+void onInventoryLoaded(const BillingService::ItemIds& owned) {
+    json purchases = json::array();
+    for (const std::string& itemId : owned) {
+        if (itemId != PaymentManager::NO_ADS_PACKAGE) return billing().consumeItem(itemId);
+        purchases.push_back(recordOf(itemId));
+    }
+    callback().onRestoreInfoReceived(json{{"purchases", purchases}}.dump());
+}
+
+void onConsumeSucceeded(const std::string& itemId) {
+    callback().onPurchaseSuccess(recordOf(itemId).dump());
+    billing().loadPlayerInventory();
+}
+
+} // namespace
+
+void InAppAndroidPurchaseSDKExtension::init() {
+    if (!device().billing || !billing().isSupported()) return;
+    isSupported = true;
+    billing().create();
+
+    // The other five events need no answer: an item that wasn't consumed waits for the next pass.
+    Owner& owner = perRun<Subscriptions>();
+    billing().onItemDetailsLoaded.add(owner, onItemDetailsLoaded);
+    billing().onPurchaseFailed.add(owner, onPurchaseFailed);
+    billing().onPurchaseSucceeded.add(owner, onPurchaseSucceeded);
+    billing().onInventoryLoaded.add(owner, onInventoryLoaded);
+    billing().onConsumeSucceeded.add(owner, onConsumeSucceeded);
+    billing().startBillingService(sdkConstants().GOOGLE_PLAY_KEY);
+}
+
+void InAppAndroidPurchaseSDKExtension::makePurchase(const std::string& productId) {
+    if (isRunning()) billing().purchaseItem(productId);
+}
+
+void InAppAndroidPurchaseSDKExtension::getProductsInfo(const std::vector<std::string>& productIds) {
+    if (isRunning()) billing().loadItemDetails(productIds);
+}
+
+void InAppAndroidPurchaseSDKExtension::restoreTransactions() {
+    if (isRunning()) billing().loadPlayerInventory();
+}
+
+} // namespace quimbo

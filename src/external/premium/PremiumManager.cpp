@@ -1,0 +1,68 @@
+#include "external/premium/PremiumManager.h"
+
+#include "engine/Runtime.h"
+#include "external/premium/PremiumState.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quimbo {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* countsKey = "packages";
+constexpr const char* rewardsKey = "rewards_added";
+constexpr const char* firstRunKey = "rechargeDate";
+
+int storedCount(JsonView entry) {
+    const auto value = entry.find("value");
+    if (!value || !value->json().is_number()) return 0;
+    return static_cast<int>(std::clamp<double>(value->json().get<double>(), 0, PremiumPackage::mostUses));
+}
+
+void loadCounts(const LocalStore& store) {
+    for (const JsonView entry : store.findItems(countsKey)) {
+        const auto id = entry.json().is_object() ? entry.find("id") : std::nullopt;
+        if (!id || !id->json().is_string()) continue;
+        if (PremiumPackage* package = PremiumManager::getPackageById(id->asText()))
+            package->count = storedCount(entry);
+    }
+}
+
+void loadRewardFlags(PremiumState& state) {
+    for (const JsonView flag : state.store.findItems(rewardsKey))
+        state.rewardsAdded.push_back(flag.json() == true || flag.json() == 1);
+    state.rewardsAdded.resize(std::max(state.rewardsAdded.size(), state.config.starRewards.size()));
+}
+
+} // namespace
+
+void PremiumManager::init() {
+    PremiumState& state = premiumState();
+    readBundleJson(PremiumConfig::path, [&](JsonView file) { state.config = PremiumConfig::fromJson(file); });
+    maxLives = state.config.maxLives;
+    rechargeTime = state.config.rechargeTime;
+    rewardsValue = state.config.rewardsValue;
+
+    const bool firstRun = !parseDate(state.store.findText(firstRunKey).value_or(""));
+    const bool isBlank = !state.store.find(countsKey) && !state.store.find(rewardsKey);
+    if (firstRun) {
+        state.store.set(firstRunKey, dateText(now()));
+        getFreeLivePackage().addPackage(maxLives);
+    }
+    loadCounts(state.store);
+    loadRewardFlags(state);
+    if (firstRun || isBlank) savePlayerPackages();
+}
+
+void PremiumManager::savePlayerPackages() {
+    PremiumState& state = premiumState();
+    json counts = json::array();
+    for (const PremiumPackage& package : state.config.packages)
+        counts.push_back({{"id", package.id}, {"value", package.count}});
+    state.store.set(countsKey, std::move(counts));
+    state.store.set(rewardsKey, state.rewardsAdded);
+    state.store.flush();
+}
+
+} // namespace quimbo

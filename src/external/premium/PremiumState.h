@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/LocalStore.h"
+#include "engine/PerRun.h"
+#include "external/premium/PremiumConfig.h"
+
+namespace quimbo {
+
+/// What the files of PremiumManager share. Nobody else includes this.
+struct PremiumState {
+    PremiumConfig config; ///< Its packages carry the owned counts.
+    LocalStore store{"PLAYER_PACKAGES"};
+    std::vector<bool> rewardsAdded; ///< By threshold.
+    std::string removedLiveId;      ///< The package that the running level's life came from, or empty.
+};
+
+inline PremiumState& premiumState() {
+    return perRun<PremiumState>();
+}
+
+} // namespace quimbo
