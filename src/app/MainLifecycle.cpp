@@ -5,6 +5,7 @@
 #include "external/lives/LiveRecharger.h"
 #include "external/lives/TimeToRechargeWindow.h"
 #include "external/premium/PremiumManager.h"
+#include "external/premium/StarsBar.h"
 #include "sounds/MusicManager.h"
 
 namespace quimbo {
@@ -12,6 +13,7 @@ namespace {
 
 void catchUpOnLives() {
     Game::liveRecharger->init();
+    StarsBar::updateCurrent();
     if (PremiumManager::freeLivesAreFull()) TimeToRechargeWindow::destroyAll();
 }
 

@@ -7,6 +7,10 @@ namespace quimbo {
 /// The ways to screens that live further up the house than their callers. The application fills them in.
 struct Routes {
     std::function<void(bool showAdvertise)> showMenu;
+    std::function<void(int level)> createQuestWindow;
+
+    /// Leaves the map and the menu for a level. The caller has taken its life.
+    std::function<void(int level)> startLevel;
 };
 
 } // namespace quimbo

@@ -2,12 +2,14 @@
 
 #include "external/payment/PaymentManager.h"
 #include "external/premium/PremiumManager.h"
+#include "external/premium/StarsBar.h"
 
 namespace quimbo {
 namespace {
 
 bool takeLifeAndShowIt() {
     const bool taken = PremiumManager::removeLive();
+    StarsBar::updateCurrent();
     return taken;
 }
 

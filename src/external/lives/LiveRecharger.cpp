@@ -4,6 +4,7 @@
 #include "engine/Trace.h"
 #include "external/payment/PaymentManager.h"
 #include "external/premium/PremiumManager.h"
+#include "external/premium/StarsBar.h"
 
 namespace quimbo {
 using namespace std::chrono;
@@ -72,6 +73,7 @@ void LiveRecharger::countDown() {
     if (left > 0ms) return;
 
     finishPeriods(1, cap());
+    StarsBar::updateCurrent();
     stopRecharge();
     startRecharge();
 }

@@ -1,0 +1,72 @@
+#include "screens/gate/BuyPackageWindow.h"
+
+#include "content/Content.h"
+#include "core/Game.h"
+#include "engine/Runtime.h"
+#include "engine/Trace.h"
+#include "external/AdvertiseManager.h"
+#include "external/Notifications.h"
+#include "external/payment/PaymentManager.h"
+#include "screens/gate/GateClock.h"
+
+namespace quimbo {
+
+void BuyPackageWindow::open(double width, const LevelGate& gate, std::string_view texture) {
+    if (buyPackageWindow) return trace("we alredy had buyPackageWindowCreated");
+    buyPackageWindow = &Game::game->add<BuyPackageWindow>(width, gate, texture);
+}
+
+BuyPackageWindow::BuyPackageWindow(double width, const LevelGate& gate, std::string_view texture)
+    : gate_(gate) {
+    build(width, texture);
+    onFrame(*this, [this] { countDown(); });
+}
+
+std::chrono::milliseconds BuyPackageWindow::timeLeft() const {
+    return gate_.waitEnd() - now();
+}
+
+void BuyPackageWindow::countDown() {
+    const auto left = timeLeft();
+    if (left.count() < 0) return endWait();
+    clock_->show(left);
+}
+
+void BuyPackageWindow::buy() {
+    const auto product = Content::checkForPackage(gate_.levelNumber);
+    if (!product) return;
+    stopListening();
+    PurchaseEvents& store = PaymentManager::instance();
+    outcomes_ = {store.EVENT_PURCHASE_SUCCESS.add(*this, [this](const auto&) { endWait(); }),
+                 store.EVENT_PURCHASE_ERROR.add(*this, [this](const auto&) { stopListening(); })};
+    PaymentManager::makePurchase(*product);
+}
+
+/// An advert pays for one visit. Nothing is recorded, and the wait runs on.
+void BuyPackageWindow::watchAdvert() {
+    if (!AdvertiseManager::showIncentivizedAd()) return;
+    stopListening();
+    outcomes_ = {AdvertiseManager::instance()->onEvent.add(*this, [this](std::string_view event) {
+        const bool complete = event == AdvertiseManager::EVENT_INCENTIVIZED_AD_COMPLETE;
+        trace(complete ? "ad complete" : "ad incomplete");
+        stopListening();
+        if (complete) enterLevel();
+    })};
+}
+
+void BuyPackageWindow::stopListening() {
+    for (Handle& outcome : outcomes_)
+        outcome.cancel();
+}
+
+void BuyPackageWindow::endWait() {
+    Notifications::cancelFreeLevelNotification();
+    enterLevel();
+}
+
+void BuyPackageWindow::enterLevel() {
+    clear();
+    Game::routes().createQuestWindow(gate_.levelNumber);
+}
+
+} // namespace quimbo
