@@ -25,8 +25,8 @@ struct Lettering {
 constexpr std::uint32_t cream = 0xFFF4D6;
 constexpr std::uint32_t bark = 0x501005;
 constexpr Lettering heading{"LuckiestGuy", 48, {cream, bark, 4}};
-constexpr Lettering body{"KomikaTitle-Axis", 27, {bark}};
-constexpr Lettering smallPrint{"KomikaTitle-Axis", 19, {0x8A4B22}};
+constexpr Lettering body{"KomikaTitle-Axis", 27, {cream, bark, 2}};
+constexpr Lettering smallPrint{"KomikaTitle-Axis", 20, {cream}};
 constexpr Lettering caption{"LuckiestGuy", 38, {0xFFFFFF, bark, 3}, 0.8 * buttonSize.width};
 
 /// Wraps between words, and shrinks where one word alone is too wide.

@@ -9,6 +9,7 @@
 namespace quimbo {
 namespace {
 
+constexpr double dimAlpha = 0.7;
 constexpr double widestShare = 0.92;
 constexpr double tallestShare = 0.9;
 
@@ -29,7 +30,7 @@ void StandInSheet::setContent(SheetContent content) {
         button.action = [this, action = std::move(button.action)] { choose(action); };
 
     auto& dim = add<Image>("black_mask_50proc");
-    dim.cover(stage());
+    dim.cover(stage()).alpha = dimAlpha;
     dim.onTouch.add(dim, [this](const Touch& touch) {
         if (touch.phase == TouchPhase::Ended) onTapOutside.dispatch();
     });
