@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "engine/Errors.h"
 #include "engine/Trace.h"
+#include "external/Notifications.h"
 #include "external/payment/PaymentManager.h"
 #include "external/premium/PremiumManager.h"
 #include "external/premium/StarWindow.h"
@@ -102,6 +103,7 @@ void PaymentManager::setChangesAfterPurchases() {
     StarWindow::displayWindowIfPlayerHasStars = false;
     saveUnlockDate(noDate);
     saveUnlockedLevel(0);
+    Notifications::cancelFreeLevelNotification();
 }
 
 } // namespace quimbo
