@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
+#include "board/Score.h"
 #include "content/Content.h"
-#include "content/JSONManager.h"
 #include "content/LyricsManager.h"
 #include "core/Game.h"
 #include "device/local/LocalDevice.h"
@@ -46,7 +46,7 @@ void Main::placeRoot() {
     scene().add<Game>();
     LyricsManager::loadLyrics();
     Game::isVertical = stage().width < stage().height;
-    JSONManager::loadScoring("scoring.json");
+    Score::loadThresholds();
     Game::liveRecharger = &Game::game->add<LiveRecharger>();
     Game::liveRecharger->init();
 }

@@ -1,4 +1,6 @@
 #include "app/Main.h"
+#include "board/NewHiveBar.h"
+#include "board/TimeClass.h"
 #include "content/Content.h"
 #include "core/Game.h"
 #include "engine/Trace.h"
@@ -15,6 +17,12 @@ void catchUpOnLives() {
     Game::liveRecharger->init();
     StarsBar::updateCurrent();
     if (PremiumManager::freeLivesAreFull()) TimeToRechargeWindow::destroyAll();
+}
+
+void setRestoring(bool restoring) {
+    Game::isBeingRestored = restoring;
+    if (TimeClass::time) TimeClass::time->followRestore();
+    if (NewHiveBar::instance) NewHiveBar::instance->followRestore();
 }
 
 } // namespace
@@ -35,14 +43,14 @@ void Main::onExiting() {
 }
 
 void Main::onContextRecreated() {
-    Game::isBeingRestored = true;
+    setRestoring(true);
     splash_.load();
 }
 
 void Main::onTexturesRestored() {
     // Before the graphics have loaded, the splash is the start-up's and the first menu removes it.
     if (Content::graphicsLoaded()) removeSplash();
-    Game::isBeingRestored = false;
+    setRestoring(false);
 }
 
 } // namespace quimbo

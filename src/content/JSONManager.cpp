@@ -74,11 +74,8 @@ void JSONManager::loadLevel() {
     });
 }
 
-void JSONManager::loadScoring(const std::string& path) {
-    later([path] {
-        readBundleJson(path, [](JsonView json) { Content::scoring() = ScoringTable::fromJson(json); });
-        Content::loadPlayerData();
-    });
+void JSONManager::loadScoring(const std::string& path, const JsonReader& setScoring) {
+    later([path, setScoring] { readBundleJson(path, setScoring); });
 }
 
 void JSONManager::loadPlayerData(const std::string& path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/JsonView.h"
+
 #include <string>
 
 namespace quimbo {
@@ -15,7 +17,7 @@ public:
     static void loadLocation();
     static void loadLevel();
 
-    static void loadScoring(const std::string& path);
+    static void loadScoring(const std::string& path, const JsonReader& setScoring);
     static void loadPlayerData(const std::string& path);
     static void loadPackages();
 

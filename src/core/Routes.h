@@ -11,6 +11,9 @@ struct Routes {
 
     /// Leaves the map and the menu for a level. The caller has taken its life.
     std::function<void(int level)> startLevel;
+
+    /// Opens the result window over the level that has just ended, and judges it.
+    std::function<void()> createScoreBoard;
 };
 
 } // namespace quimbo

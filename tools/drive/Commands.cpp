@@ -3,8 +3,13 @@
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/Reports.h"
+#include "engine/Errors.h"
+#include "engine/JsonView.h"
 
 #include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
 
 namespace quimbo {
 namespace {
@@ -12,6 +17,30 @@ namespace {
 using nlohmann::json;
 
 constexpr double century = 3.2e9;
+
+constexpr int farthestCell = 1000;
+
+LevelRecord readLevel(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (!(text << file.rdbuf())) throw DriverError("can't read " + path);
+    try {
+        return LevelRecord::fromJson(JsonView(parseJson(text.str())));
+    } catch (const BadData& error) {
+        throw DriverError(path + ": " + error.what());
+    }
+}
+
+void startLevel(Driver& driver, Arguments& given) {
+    const int number = given.whole(0, std::numeric_limits<int>::max());
+    given.empty() ? driver.level(number) : driver.level(number, readLevel(given.rest()));
+}
+
+void swapCells(Driver& driver, Arguments& given) {
+    const auto index = [&] { return given.whole(-farthestCell, farthestCell); };
+    const Cell from{index(), index()};
+    driver.swap(from, {index(), index()});
+}
 
 const std::map<std::string, void (*)(Driver&, Arguments&)> actions{
     {"wait", [](Driver& driver, Arguments& given) { driver.wait(given.number(0, century)); }},
@@ -21,6 +50,8 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> actions{
     {"up", [](Driver& driver, Arguments& given) { driver.up(given.point()); }},
     {"tap", [](Driver& driver, Arguments& given) { driver.tap(given.point()); }},
     {"press", [](Driver& driver, Arguments& given) { driver.press(given.rest()); }},
+    {"swap", swapCells},
+    {"level", startLevel},
     {"background", [](Driver& driver, Arguments&) { driver.engine().deactivate(); }},
     {"foreground", [](Driver& driver, Arguments&) { driver.engine().activate(); }},
     {"lose-context", [](Driver& driver, Arguments&) { driver.engine().loseContext(); }},
@@ -29,10 +60,8 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> actions{
 };
 
 const std::map<std::string, json (*)(Driver&)> reports{
-    {"scene", sceneReport},
-    {"log", logReport},
-    {"assets", assetsReport},
-    {"stats", statsReport},
+    {"scene", sceneReport},   {"board", boardReport}, {"log", logReport},
+    {"assets", assetsReport}, {"stats", statsReport},
 };
 
 json answer(Driver& driver, Arguments given) {

@@ -2,13 +2,17 @@
 
 #include "app/Main.h"
 #include "app/Options.h"
+#include "content/LevelRecord.h"
 #include "drive/EventLog.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/sdl/SdlMedia.h"
+#include "rules/Cell.h"
 
 #include <stdexcept>
 
 namespace quimbo {
+
+class Board;
 
 struct DriverOptions {
     Options game; ///< Without a storage folder the run gets a temporary one.
@@ -58,6 +62,19 @@ public:
 
     /// Taps the centre of `find(name)`. Throws DriverError when there is none.
     void press(std::string_view name);
+
+    /// Closes every screen, window and sheet and starts that level, counted from 0, without taking a life.
+    /// The levels before it count as won. Throws DriverError when there is no such level, or none yet.
+    void level(int number);
+
+    /// The same, with a record that stands in for the level's own for the rest of the run.
+    void level(int number, LevelRecord record);
+
+    /// The running level. Throws DriverError outside one.
+    Board& board();
+
+    /// A swipe from the centre of one cell to that of another.
+    void swap(Cell from, Cell to);
 
     /// In drawing order, without particles.
     std::vector<Picture> scene();

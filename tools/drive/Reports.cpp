@@ -1,5 +1,6 @@
 #include "drive/Reports.h"
 
+#include "board/Board.h"
 #include "drive/Driver.h"
 #include "engine/Runtime.h"
 #include "engine/Sound.h"
@@ -52,6 +53,23 @@ json sceneReport(Driver& driver) {
                             {"h", picture.bounds.height},
                             {"alpha", picture.alpha}});
     return {{"pictures", pictures}};
+}
+
+json boardReport(Driver& driver) {
+    const Board& board = driver.board();
+    const Grid& grid = board.grid();
+    json cells = json::array();
+    grid.forEachCell([&](Cell cell) {
+        const Piece& piece = grid[cell];
+        cells[std::size_t(cell.x)].push_back({{"type", piece.type},
+                                              {"fruit", piece.fruit},
+                                              {"hitPoints", piece.hitPoints},
+                                              {"chain", piece.chain},
+                                              {"jar", grid.jars[cell]}});
+    });
+    return {{"score", board.score()},           {"limitValue", board.limitValue},
+            {"delta", board.victory->delta()},  {"completed", board.victory->completed()},
+            {"listenersOn", board.listenersOn}, {"cells", cells}};
 }
 
 json logReport(Driver& driver) {

@@ -9,6 +9,7 @@ namespace quimbo {
 class Driver;
 
 nlohmann::json sceneReport(Driver& driver);
+nlohmann::json boardReport(Driver& driver);
 nlohmann::json logReport(Driver& driver);
 nlohmann::json assetsReport(Driver& driver);
 nlohmann::json statsReport(Driver& driver);

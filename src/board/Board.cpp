@@ -1,0 +1,119 @@
+// Loading, layout and tear-down.
+
+#include "board/Board.h"
+
+#include "board/BlockBackground.h"
+#include "board/NewHiveBar.h"
+#include "board/TimeClass.h"
+#include "engine/Scheduler.h"
+#include "external/premium/PremiumManager.h"
+#include "rules/GridBuilder.h"
+
+#include <cmath>
+
+namespace quimbo {
+
+Board::Board(LevelDisplay& display) : display_(display) {
+    board = this;
+    onTouch.add(*this, [this](const Touch& touch) { input_.control(touch); });
+    onFrame(*this, [this] {
+        tipControl();
+        jarReminderControl();
+    });
+}
+
+void Board::loadBoard(const LevelRecord& level) {
+    Game::levelActive = true;
+    layOut(level);
+    id = level.id;
+    firstStar = level.firstStar;
+    secondStar = level.secondStar;
+    thirdStar = level.thirdStar;
+    limitType = level.limitType;
+    limitValue = level.limitValue + PremiumManager::getLimit();
+    fruitPool = FruitPool(level.fruitPool);
+    victory.emplace(display_, level.victoryType, level.victoryValue, level.victoryFruitType, fruitPool);
+    bonus_.emplace(*this, display_, level.bonusPool);
+    countMushroomLimit();
+
+    grid_ = buildGrid(level, maker_, bonus_->rewardValue());
+    if (goalIs(VictoryType::VICTORY_JARS) && victory->goal() == 0)
+        grid_.forEachCell([&](Cell cell) { victory->increaseGoal(grid_.jars[cell]); });
+    hives = grid_.cellsWhere([](const Piece& piece) { return piece.is(BlockType::HIVE_UPPER); });
+
+    addPictures();
+    hiveBar_ = &display_.playLayer().add<NewHiveBar>(display_.hiveBarBox());
+    if (!hives.empty()) startHiveCycle();
+    listenersOn = true;
+}
+
+void Board::layOut(const LevelRecord& level) {
+    const auto [w, h] = stage().size();
+    const Rect area =
+        Game::isVertical ? Rect{0, 0.14 * h, w, h - 0.31 * h} : Rect{0.2 * w, 0, w - 0.37 * w, h};
+    const double side =
+        std::trunc(Constants::boardToScreenRatio * std::trunc(std::min(area.width, area.height)));
+    moveTo(area.centre().x - side / 2, area.centre().y - side / 2);
+    const auto share = [&](int cells) { return std::max(1.0, std::ceil(side / cells)); };
+    cellSize_ = {share(level.dimensionX), share(level.dimensionY)};
+}
+
+Rect Board::localBounds() const {
+    return {0, 0, grid_.dimsX * cellSize_.bWidth + 1, grid_.dimsY * cellSize_.bHeight + 1};
+}
+
+void Board::addPictures() {
+    grid_.forEachCell([&](Cell cell) {
+        if (!grid_[cell].is(BlockType::OBSTACLE)) add<BlockBackground>(cell, cellSize_);
+    });
+    grid_.forEachCell([&](Cell cell) {
+        if (grid_.jars[cell] > 0) jars[cell] = &add<Jar>(cell, grid_.jars[cell], cellSize_);
+    });
+    grid_.forEachCell([&](Cell cell) { data[cell] = &add<Block>(grid_, cell, cellSize_); });
+}
+
+void Board::countMushroomLimit() {
+    if (!goalIs(VictoryType::VICTORY_MUSHROOMS)) return;
+    const int halfTheGoal = victory->goal() - victory->goal() / 2;
+    maker_.maxMushroomsOnBoard = std::min(halfTheGoal, victory->delta());
+}
+
+Block& Board::replacePiece(Cell cell, BlockType type, Fruit fruit, int clockSeconds) {
+    data[cell]->clear();
+    grid_[cell] = maker_.make(type, fruit, clockSeconds);
+    data[cell] = &add<Block>(grid_, cell, cellSize_);
+    return *data[cell];
+}
+
+void Board::changeType(Cell cell, BlockType type) {
+    grid_[cell].type = type;
+    data[cell]->loadPicture();
+}
+
+void Board::assignCell(Block& block, Cell cell) {
+    data[cell] = &block;
+    block.idX = cell.x;
+    block.idY = cell.y;
+}
+
+void Board::activateTouch(bool on) {
+    listenersOn = on && !ended_;
+    timeLastSwap = TimeClass::time->getTime();
+}
+
+/// Every later change of the model goes through here, so none happens once the level has ended.
+void Board::after(double seconds, std::function<void()> phase) {
+    delayedCall(*this, seconds, [this, phase = std::move(phase)] {
+        if (!ended_) phase();
+    });
+}
+
+void Board::endTies() {
+    if (board == this) Game::levelActive = false;
+    if (bonus_) bonus_->clearBonus();
+    if (victory) victory->clear();
+    listenersOn = false;
+    Sprite::endTies();
+}
+
+} // namespace quimbo

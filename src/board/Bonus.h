@@ -1,0 +1,62 @@
+#pragma once
+
+#include "content/LevelRecord.h"
+#include "engine/Ref.h"
+
+namespace quimbo {
+
+class Board;
+class BonusFrame;
+class LevelDisplay;
+
+/// A kind of reward, and the range of the number of fruits that earns it.
+struct BonusType {
+    BlockType type = BlockType::NOT_MARKED;
+    int min = 0;
+    int max = 0;
+};
+
+/// The side goal: collect enough of one fruit and a plain piece turns into a reward. Then the next goal
+/// starts. With an empty pool it is only an empty frame.
+class Bonus : public Owner {
+public:
+    static inline Ref<Bonus> currentBonus;
+
+    /// No list means the default pool.
+    Bonus(Board& board, LevelDisplay& display, const std::optional<std::vector<BonusPoolEntry>>& pool);
+
+    /// The seconds of a clock piece, drawn afresh.
+    static int setRewardValue();
+
+    BlockType type() const { return _type; }
+    Fruit fruit() const { return _fruit; }
+    int goal() const { return _goal; }
+    int progress() const { return _progress; }
+    int rewardValue() const { return _rewardValue; }
+
+    /// One piece of the goal's fruit was collected.
+    void increaseProgress();
+
+    /// There is no goal any more. Its pictures stay.
+    void clearBonus() { cancelAll(); }
+
+private:
+    void setBonusPool(const std::optional<std::vector<BonusPoolEntry>>& list);
+    void setFruitPool(const std::vector<Fruit>& fruits);
+    void startGoal();
+    void reward();
+
+    Board& board_;
+    LevelDisplay& display_;
+    std::vector<BonusType> bonusPool_;
+    std::vector<Fruit> fruitPool_; ///< Each fruit once, so all are equally likely.
+    BonusFrame* frame_ = nullptr;
+
+    BlockType _type = BlockType::NOT_MARKED;
+    Fruit _fruit = Fruit::RANDOM;
+    int _goal = 0;
+    int _progress = 0;
+    int _rewardValue = 0;
+};
+
+} // namespace quimbo

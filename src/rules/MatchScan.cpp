@@ -1,0 +1,58 @@
+#include "rules/MatchScan.h"
+
+#include "rules/Runs.h"
+
+namespace quimbo {
+namespace {
+
+using enum BlockType;
+
+void awardSpecial(Grid& grid, Cell cell, const Runs& runs, std::optional<Swap> lastSwaps) {
+    const BlockType shape = runs.shape();
+    Piece& here = grid[cell];
+    Piece& middle = grid[runs.width() >= 3 ? Cell{(runs.left + runs.right) / 2, cell.y}
+                                           : Cell{cell.x, (runs.top + runs.bottom) / 2}];
+    switch (shape) {
+    case CROSS_BOMB:
+    case CROSS:
+        if (here.marked <= shape) here.whenDropped = shape;
+        break;
+    case COLOR:
+        // The rest of the five is scanned after the crossing, and must not take its cross bomb back.
+        if (middle.marked <= shape && middle.whenDropped != CROSS_BOMB) middle.whenDropped = shape;
+        break;
+    case LINE_HORIZONTAL:
+    case LINE_VERTICAL:
+        if (!lastSwaps)
+            middle.whenDropped = shape;
+        else if (lastSwaps->touches(cell) && here.marked <= shape)
+            here.whenDropped = shape;
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void scanGrid(Step& step, std::optional<Swap> lastSwaps) {
+    step.grid.forEachCell([&](Cell cell) { checkShape(step, cell, lastSwaps); });
+}
+
+void checkShape(Step& step, Cell cell, std::optional<Swap> lastSwaps) {
+    const Piece& piece = step.grid[cell];
+    if (piece.fruit == Fruit::RANDOM) return;
+    if (piece.is(MUSHROOM)) {
+        if (cell.y == step.grid.dimsY - 1)
+            step.markBlock(cell, STANDARD, DestroyKind::SLASH_HORIZONTAL, true);
+        return;
+    }
+
+    const Runs runs = runsThrough(step.grid, cell);
+    const BlockType shape = runs.shape();
+    if (shape == NOT_MARKED) return;
+    if (runs.height() >= 3) step.markBlocksInColFromTo(cell.x, runs.top, runs.bottom, shape);
+    if (runs.width() >= 3) step.markBlocksInRowFromTo(cell.y, runs.left, runs.right, shape);
+    awardSpecial(step.grid, cell, runs, lastSwaps);
+}
+
+} // namespace quimbo

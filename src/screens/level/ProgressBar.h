@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Image.h"
+#include "engine/Sprite.h"
+#include "widgets/Scale9Sprite.h"
+
+#include <array>
+
+namespace quimbo {
+
+/// The score's way to the third star. Its pictures lie loose in the layer, and those in front of the
+/// trough come to the top when a star is reached. In landscape it stands upright and stays empty.
+class ProgressBar {
+public:
+    ProgressBar(Sprite& layer, const Rect& box);
+
+    /// Takes the three stars' scores and shows their markers.
+    void loadStar(std::array<int, 3> scores);
+
+    /// Plays the star sound, if this is the first score between two stars.
+    void announce(int score);
+    void show(int score);
+
+private:
+    std::size_t starsAt(int score) const;
+    double shareOf(int score) const;
+
+    Sprite& layer_;
+    Rect box_;
+    std::array<int, 3> starScores_{};
+    std::size_t starsAnnounced_ = 0;
+    std::array<Scale9Sprite*, 4> fills_{}; ///< By the number of stars reached.
+    Image* barInvisible = nullptr;
+    std::vector<Image*> markers_;
+};
+
+} // namespace quimbo
