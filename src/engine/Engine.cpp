@@ -30,6 +30,7 @@ Engine::~Engine() {
 }
 
 void Engine::advance(GameTime step) {
+    if (!exited_) onPulse.dispatch();
     if (!active_) return;
     scheduler_.advance(std::min(step, longestStep), [this] { dropRemoved(); });
     onFrame.dispatch();

@@ -36,6 +36,7 @@ public:
     bool active() const { return active_; }
     bool exited() const { return exited_; }
 
+    Signal<> onPulse;
     Signal<> onFrame;
     Signal<> onActivate;
     Signal<> onDeactivate;

@@ -8,10 +8,11 @@
 
 namespace quimbo {
 
-LocalStore::LocalStore(const std::string& name)
+LocalStore::LocalStore(const std::string& name, const JsonReader& check)
     : file_(name + ".json"), values_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {
-    storage().readJson(file_, [this](JsonView stored) {
+    storage().readJson(file_, [&](JsonView stored) {
         if (!stored.json().is_object()) stored.reject("is not an object");
+        if (check) check(stored);
         *values_ = stored.json();
     });
 }

@@ -10,7 +10,8 @@ namespace quimbo {
 /// asks for are kept. A file that is no JSON object is set aside, and the store starts empty.
 class LocalStore {
 public:
-    explicit LocalStore(const std::string& name);
+    /// `check` sees a stored file first, and has it set aside by throwing BadData.
+    explicit LocalStore(const std::string& name, const JsonReader& check = {});
     ~LocalStore();
 
     /// The view is good until that key is next set.

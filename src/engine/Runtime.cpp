@@ -22,6 +22,10 @@ Handle onFrame(Owner& owner, std::function<void()> listener) {
     return Engine::current().onFrame.add(owner, std::move(listener));
 }
 
+Handle onPulse(Owner& owner, std::function<void()> listener) {
+    return Engine::current().onPulse.add(owner, std::move(listener));
+}
+
 double gameSeconds() {
     return toSeconds(Engine::current().scheduler().now());
 }

@@ -30,6 +30,9 @@ Sprite& overlay();
 /// Calls the listener once a frame, after that frame's tweens and timers.
 Handle onFrame(Owner& owner, std::function<void()> listener);
 
+/// Calls the listener whenever the host looks in, in the background too: for watching the wall clock.
+Handle onPulse(Owner& owner, std::function<void()> listener);
+
 /// Game time, which stands still in the background.
 double gameSeconds();
 

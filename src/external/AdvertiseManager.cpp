@@ -9,6 +9,7 @@
 #include "external/FlurryAgent.h"
 #include "external/NewAdMobExtension.h"
 #include "external/SDKConstants.h"
+#include "external/payment/PaymentManager.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ struct Dispatcher {
 };
 
 bool mayAdvertise() {
-    return device().connectivity->available();
+    return !PaymentManager::adsDisabled() && PaymentManager::isInternetAvailable();
 }
 
 /// The first and the last are half as likely as each inner one.
@@ -103,7 +104,7 @@ bool AdvertiseManager::showIncentivizedAd() {
     return !ready.empty() && pickNetwork(ready)();
 }
 
-void AdvertiseManager::focustGain() {
+void AdvertiseManager::focusGain() {
     FlurryAgent::init();
 }
 

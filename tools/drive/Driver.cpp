@@ -68,6 +68,7 @@ void Driver::wait(double seconds) {
         throw;
     }
     wallClock_ += total - passed;
+    if (!engine().active()) engine().advance({}); // One pulse stands for all the time in the background.
 }
 
 void Driver::skip(double seconds) {

@@ -72,7 +72,8 @@ void SheetWindow::append(DisplayObject& row, double gapBelow) {
 void SheetWindow::appendPictures(const std::vector<Texture>& pictures) {
     if (pictures.empty()) return;
     auto& row = add<Sprite>();
-    for (const Texture& texture : pictures) {
+    for (Texture texture : pictures) {
+        texture.name.clear(); // Tools that read the scene must not take it for a piece of the game.
         const double left = row.width();
         if (texture) row.add<Image>(texture).fitHeight(pictureHeight).moveTo(left, 0);
     }
