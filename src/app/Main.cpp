@@ -6,10 +6,16 @@
 #include "core/Game.h"
 #include "device/local/LocalDevice.h"
 #include "engine/Runtime.h"
+#include "external/AdvertiseManager.h"
+#include "external/GameCenterManager.h"
+#include "external/GoogleGamesManager.h"
+#include "external/LeaderboardManager.h"
+#include "external/Notifications.h"
 #include "external/SDKConstants.h"
 #include "external/lives/LiveRecharger.h"
 #include "external/payment/PaymentManager.h"
 #include "external/premium/PremiumManager.h"
+#include "external/social/Facebook.h"
 #include "sounds/MusicManager.h"
 #include "sounds/SoundEffectManager.h"
 
@@ -31,6 +37,7 @@ void Main::listen() {
     engine_.onExiting.add(owner_, [this] { onExiting(); });
     engine_.onContextRecreated.add(owner_, [this] { onContextRecreated(); });
     engine_.onTexturesRestored.add(owner_, [this] { onTexturesRestored(); });
+    splash_.onRemoved.add(owner_, AdvertiseManager::init);
     Content::events().saveLoaded.add(owner_, [this] { onSaveLoaded(); });
     Content::events().levelsLoaded.add(owner_, [this] { commitOnceLoaded(); });
     Content::events().graphicsLoaded.add(owner_, [this] { onGraphicsLoaded(); });
@@ -39,7 +46,12 @@ void Main::listen() {
 void Main::startServices() {
     sdkConstants(); // Read now, so that a missing one stops the start and not a later screen.
     PaymentManager::init();
+    LeaderboardManager::init();
+    Notifications::init();
+    GoogleGamesManager::init();
+    GameCenterManager::init();
     PremiumManager::init();
+    Facebook::init();
 }
 
 void Main::placeRoot() {
@@ -59,6 +71,7 @@ void Main::onSaveLoaded() {
 void Main::onGraphicsLoaded() {
     commitOnceLoaded();
     Game::showMenu();
+    LeaderboardManager::showSignInPage();
 }
 
 /// Until the whole bundle has proved sound, nothing is done to the player's files.

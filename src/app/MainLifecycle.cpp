@@ -2,16 +2,37 @@
 #include "board/NewHiveBar.h"
 #include "board/TimeClass.h"
 #include "content/Content.h"
+#include "content/LyricsManager.h"
 #include "core/Game.h"
 #include "engine/Trace.h"
+#include "external/AdvertiseManager.h"
+#include "external/Notifications.h"
 #include "external/lives/LiveRecharger.h"
 #include "external/lives/TimeToRechargeWindow.h"
+#include "external/partnerSDK/GiftizSDKExtension.h"
 #include "external/premium/PremiumManager.h"
 #include "external/premium/StarsBar.h"
 #include "sounds/MusicManager.h"
 
 namespace quimbo {
 namespace {
+
+void scheduleReminders() {
+    Notifications::createTwoDaysNotification();
+    Notifications::createFirstWeekNotification();
+    Notifications::createSecondWeekNotification();
+    Notifications::createThirdWeekNotification();
+    const int seconds = Game::liveRecharger->getTimeToRechargeAllLives();
+    if (seconds != -1) Notifications::createMaxLivesNotification(seconds);
+}
+
+void cancelReminders() {
+    Notifications::cancelTwoDaysNotification();
+    Notifications::cancelFirstWeekNotification();
+    Notifications::cancelSecondWeekNotification();
+    Notifications::cancelThirdWeekNotification();
+    Notifications::cancelMaxLivesNotification();
+}
 
 void catchUpOnLives() {
     Game::liveRecharger->init();
@@ -28,18 +49,25 @@ void setRestoring(bool restoring) {
 } // namespace
 
 void Main::onDeactivate() {
+    GiftizSDKExtension::deactivate();
+    if (LyricsManager::lyrics()) scheduleReminders();
+    AdvertiseManager::focustLost();
     _musicOnBeforePause = MusicManager::instance().musicActive();
     if (_musicOnBeforePause) MusicManager::instance().toggleMusic(false);
     Game::liveRecharger->stopRecharge();
 }
 
 void Main::onActivate() {
+    GiftizSDKExtension::activate();
+    AdvertiseManager::focusGain();
     if (_musicOnBeforePause) MusicManager::instance().toggleMusic(false);
+    cancelReminders();
     catchUpOnLives();
 }
 
 void Main::onExiting() {
     trace("application exiting !");
+    Notifications::cancelAllNotifications();
 }
 
 void Main::onContextRecreated() {

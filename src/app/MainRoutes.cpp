@@ -1,5 +1,7 @@
 #include "app/Main.h"
 #include "core/Game.h"
+#include "external/AdvertiseManager.h"
+#include "external/FlurryAgent.h"
 #include "screens/help/Tutorial.h"
 #include "screens/menu/MainMenu.h"
 #include "sounds/MusicManager.h"
@@ -11,7 +13,7 @@ void Main::wireRoutes() {
     routes.showMenu = [this](bool showAdvertise) { showMenu(showAdvertise); };
 }
 
-void Main::showMenu(bool /*showAdvertise*/) {
+void Main::showMenu(bool showAdvertise) {
     removeSplash();
     if (!Game::musicStarted) {
         MusicManager::instance().playMusic(SoundEnum::MENU_MUSIC);
@@ -21,6 +23,9 @@ void Main::showMenu(bool /*showAdvertise*/) {
     if (Game::showTutorial) {
         Game::showTutorial = false;
         Tutorial::startTutorial();
+        FlurryAgent::logEvent(FlurryAgent::TUTORIAL_MENU);
+    } else if (showAdvertise) {
+        AdvertiseManager::showFullScreenAd();
     }
 }
 
