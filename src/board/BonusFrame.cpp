@@ -40,6 +40,7 @@ void BonusFrame::createBonusLabel(int count, const Rect& box) {
                                         .height = int(box.height),
                                         .texture = gilded ? "hud_ramka_premium" : "hud_ramka1"});
     labelBonus->moveTo(box.x, box.y);
+    labelBonus->shiftValue(-0.095 * box.width); // Or the award would hide a second digit.
 }
 
 void BonusFrame::addAward(const Bonus& bonus, const Rect& box) {

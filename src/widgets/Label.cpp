@@ -77,6 +77,10 @@ void Label::changeText(std::string value, const TextColours& colours) {
     if (value_) value_->changeTexture(std::move(value), colours);
 }
 
+void Label::shiftValue(double distance) {
+    if (value_) value_->x += distance;
+}
+
 void Label::createTextValue(int value) {
     if (!value_ || !caption_) return;
     value_->clear();

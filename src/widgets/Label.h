@@ -24,6 +24,9 @@ public:
     /// The value keeps its size and place.
     void changeText(std::string value, const TextColours& colours = {});
 
+    /// Moves the value sideways, to make room for a picture on the frame.
+    void shiftValue(double distance);
+
     /// Replaces the value by a new one under the caption.
     void createTextValue(int value);
 
