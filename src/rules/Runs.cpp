@@ -35,6 +35,8 @@ int checkDown(const Grid& grid, Cell cell, Fruit fruit) {
 }
 
 Runs runsThrough(const Grid& grid, Cell cell) {
+    // A line or fruit that a swap has turned into a cross still carries its fruit.
+    if (!grid[cell].joinsRuns()) return {cell.x, cell.x, cell.y, cell.y};
     const Fruit fruit = grid[cell].fruit;
     return {checkLeft(grid, cell, fruit), checkRight(grid, cell, fruit), checkUp(grid, cell, fruit),
             checkDown(grid, cell, fruit)};
