@@ -1,11 +1,14 @@
 #include "android/utils/Base64.h"
 #include "content/LyricsManager.h"
+#include "core/Game.h"
 #include "device/Device.h"
 #include "engine/Errors.h"
 #include "engine/Runtime.h"
 #include "external/AdvertiseManager.h"
 #include "external/Notifications.h"
+#include "external/lives/LiveRecharger.h"
 #include "external/partnerSDK/GiftizSDKExtension.h"
+#include "external/premium/PremiumManager.h"
 #include "external/social/Facebook.h"
 #include "support/GameTest.h"
 
@@ -58,6 +61,15 @@ TEST_F(ServiceLifecycleTest, ServicesHearOfStartBackgroundReturnAndExitInOrder) 
     game().engine().exit();
     EXPECT_THAT(wire(), ElementsAre("onStop", "onDestroy", "cancel[4]", "cancel[0]", "cancel[1]", "cancel[2]",
                                     "cancel[3]"));
+}
+
+TEST_F(ServiceLifecycleTest, LeavingWhileLivesRechargeSchedulesTheFullLivesNotice) {
+    launch();
+    PremiumManager::removeLive();
+    PremiumManager::destroyRemovedLive();
+    Game::liveRecharger->startRecharge();
+    game().engine().deactivate();
+    EXPECT_THAT(wire(), Contains(R"(schedule[4,"NS_NONE",5,null,1500])"));
 }
 
 TEST_F(ServiceLifecycleTest, NothingIsScheduledBeforeTheTextsHaveLoaded) {

@@ -4,6 +4,7 @@
 #include "engine/Sprite.h"
 #include "external/GameCenterManager.h"
 #include "external/GoogleGamesManager.h"
+#include "external/payment/PaymentManager.h"
 #include "support/GameTest.h"
 
 namespace quimbo {
@@ -65,6 +66,23 @@ TEST_F(AdvertiseManagerTest, ThereIsNoAdvertOffline) {
         EXPECT_EQ(shows("Close"), online);
     }
     EXPECT_FALSE(AdvertiseManager::showIncentivizedAd());
+}
+
+TEST_F(AdvertiseManagerTest, ThereIsNoAdvertOnceTheirRemovalIsBought) {
+    PaymentManager::makePurchase("remove_ads");
+    game().wait(0.25);
+    press({"Buy"});
+    AdvertiseManager::showFullScreenAd();
+    game().wait(0.25);
+    EXPECT_FALSE(shows("Close"));
+}
+
+TEST_F(AdvertiseManagerTest, OnIosTheSessionStartsWithTheNetworksAndAdBuddizShows) {
+    options.game.device = DeviceKind::Ios;
+    launch(0.5);
+    EXPECT_THAT(calls("analytics"), ElementsAre(StartsWith("startSession")));
+    AdvertiseManager::showFullScreenAd();
+    EXPECT_THAT(calls("adbuddiz"), ElementsAre("showAd[]"));
 }
 
 using GameServiceIdsTest = GameTest;

@@ -1,5 +1,7 @@
+#include "engine/Runtime.h"
 #include "external/partnerSDK/GiftizSDKExtension.h"
 #include "external/social/Facebook.h"
+#include "external/social/FacebookButton.h"
 #include "external/social/SharePosts.h"
 #include "support/GameTest.h"
 
@@ -33,6 +35,18 @@ TEST_F(SocialTest, AClosedWindowSharesNothing) {
     press({"Log in"});
     EXPECT_TRUE(Facebook::isLogged());
     EXPECT_FALSE(shows("Post"));
+}
+
+TEST_F(SocialTest, TheButtonActsOnAReleaseInsideAndMayRebuildItself) {
+    launch();
+    auto& button = overlay().add<FacebookButton>("Before");
+    button.recreate("Before", [&button] { button.recreate("After"); });
+    game().down(button.bounds().centre());
+    EXPECT_TRUE(shows("share_fb_ON"));
+    game().up(stage().centre());
+    EXPECT_FALSE(shows("share_fb_ON"));
+    press({"Before", "After"});
+    EXPECT_EQ(button.children().size(), 2);
 }
 
 TEST_F(PartnerTest, TheButtonFollowsTheMissionAndTheNetwork) {
