@@ -94,6 +94,8 @@ private:
     void slide(Cell to);
     void nudge(Cell cell, Cell towards);
     void pieceFades(Cell cell) override;
+    void fadeOutBlock(Cell cell);
+    void fadeInBlock(Cell cell);
     void specialFired(BlockType type) override;
     void becameCross(Cell cell) override;
     void fruitCharged(Cell cell) override;
@@ -109,7 +111,7 @@ private:
     void spawnSpecials();
 
     // BoardDamage.cpp
-    void jarHit(Cell cell) override;
+    void dmgJar(Cell cell) override;
     void dealDmg();
     void dmgStone(Cell cell);
     void dmgChain(Cell cell);
@@ -117,12 +119,14 @@ private:
     void dmgHive(Cell upper);
     void dmgBigJar(Cell main);
     void delayDmgJar(Cell main);
+    void redrawBigJar(Cell main, int stage);
 
     // BoardEnding.cpp
     bool settle();
     void payForOneMove();
     void fireOneSpecial();
     std::vector<Cell> findAllSpecialsBlocks();
+    std::vector<Cell> findStandardBlocks() const;
     void howManyMoves() { display_.showLimit(limitValue); }
     void stopPlay();
 
@@ -131,6 +135,8 @@ private:
     void markSuggestedMoves();
     void unmarkSuggestedMoves();
     void jarReminderControl();
+    void markJars();
+    void playShuffle(const PerCell<Cell>& origins);
     void startHiveCycle();
     void greyHiveBar();
 

@@ -15,7 +15,7 @@ constexpr double bigJarFillTime = 0.6;
 
 } // namespace
 
-void Board::jarHit(Cell cell) {
+void Board::dmgJar(Cell cell) {
     if (goalIs(VictoryType::VICTORY_JARS)) victory->increaseProgress();
     const int left = --grid_.jars[cell];
     jars[cell]->show(left);
@@ -99,16 +99,16 @@ void Board::dmgBigJar(Cell main) {
 
 void Board::delayDmgJar(Cell main) {
     const int left = grid_[main].hitPoints;
-    if (left > 0) {
-        const int stage = Constants::maxBigJarHp + 1 - left;
-        for (std::size_t quarter = 0; quarter < bigJarQuarters.size(); ++quarter)
-            data[main + bigJarQuarters[quarter]]->showBigJarQuarter(bigJarTexture(stage, quarter));
-        return;
-    }
+    if (left > 0) return redrawBigJar(main, Constants::maxBigJarHp + 1 - left);
     victory->increaseProgress();
     effects_.tossAwayBigJar(main);
     for (const Cell quarter : bigJarQuarters)
         step_.doom(main + quarter);
+}
+
+void Board::redrawBigJar(Cell main, int stage) {
+    for (std::size_t quarter = 0; quarter < bigJarQuarters.size(); ++quarter)
+        data[main + bigJarQuarters[quarter]]->showBigJarQuarter(bigJarTexture(stage, quarter));
 }
 
 } // namespace quimbo

@@ -17,7 +17,7 @@ namespace {
 constexpr double shortBurst = Constants::fruitParticleTime;
 constexpr double hitBurst = Constants::stoneParticleTime;
 
-std::function<void()> disposing(DisplayObject& picture) {
+std::function<void()> clearFloatingPic(DisplayObject& picture) {
     return [&picture] { picture.dispose(); };
 }
 
@@ -75,7 +75,11 @@ void BoardEffects::flyLikeABug(DisplayObject& picture, Cell from) {
     const Point goal = Constants::bugDestination * unit;
     const Point via = (goal + Point{from.x * unit, from.y * unit}) * 0.5;
     tween(picture, Constants::bugTossDuration,
-          {.x = goal.x, .y = goal.y, .via = via, .ease = Ease::QuadIn, .onComplete = disposing(picture)});
+          {.x = goal.x,
+           .y = goal.y,
+           .via = via,
+           .ease = Ease::QuadIn,
+           .onComplete = clearFloatingPic(picture)});
 }
 
 void BoardEffects::tossBugAway(Block& block) {
@@ -96,7 +100,7 @@ void BoardEffects::tossAwayBigJar(Cell main) {
     auto& jar = board_.add<Image>("big_jar_complete");
     jar.cover(size.boxOf(main).united(size.boxOf(main + bigJarQuarters.back())));
     tween(jar, Constants::jarTossDuration, {.scale = 0.25, .alpha = 0.5, .ease = Ease::ExpoOut});
-    tween(jar, Constants::jarTossDuration, {.x = goal.x, .y = goal.y, .onComplete = disposing(jar)});
+    tween(jar, Constants::jarTossDuration, {.x = goal.x, .y = goal.y, .onComplete = clearFloatingPic(jar)});
 }
 
 void BoardEffects::playWasp() {
@@ -109,7 +113,7 @@ void BoardEffects::playWasp() {
           wasp.pivot.x, wasp.pivot.y, wasp.x, wasp.y);
     playEffect(SoundEnum::WASP);
     tween(wasp.setScale(0.1), Constants::waspAnimationDuration,
-          {.scaleX = scale.x, .scaleY = scale.y, .onComplete = disposing(wasp)});
+          {.scaleX = scale.x, .scaleY = scale.y, .onComplete = clearFloatingPic(wasp)});
 }
 
 } // namespace quimbo

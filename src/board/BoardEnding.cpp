@@ -51,8 +51,7 @@ void Board::fireOneSpecial() {
     }
     limitValue = std::max(0, limitValue - Constants::specialPerBlocksLeft);
     howManyMoves();
-    const std::vector<Cell> standardBlocks =
-        grid_.cellsWhere([](const Piece& piece) { return piece.isMoveable && piece.isPlainOrClock(); });
+    const std::vector<Cell> standardBlocks = findStandardBlocks();
     if (standardBlocks.empty()) return;
     const Cell cell = rulesRandom().pick(standardBlocks);
     changeType(cell, anyLine());
@@ -66,6 +65,10 @@ std::vector<Cell> Board::findAllSpecialsBlocks() {
     for (const Cell cell : specials)
         if (grid_[cell].is(BlockType::TIME_BONUS)) changeType(cell, anyLine());
     return specials;
+}
+
+std::vector<Cell> Board::findStandardBlocks() const {
+    return grid_.cellsWhere([](const Piece& piece) { return piece.isMoveable && piece.isPlainOrClock(); });
 }
 
 void Board::endLevel() {

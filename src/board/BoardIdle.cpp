@@ -53,6 +53,10 @@ void Board::jarReminderControl() {
     const int second = TimeClass::time->getTime();
     if (second - timeJarReminder < Constants::reminderDelay) return;
     timeJarReminder = second;
+    markJars();
+}
+
+void Board::markJars() {
     grid_.forEachCell([&](Cell cell) {
         if (jars[cell]) jars[cell]->scaleUp();
     });
@@ -63,12 +67,14 @@ void Board::shuffleBoard() {
     activateTouch(false);
     input_.clearSelection();
     const auto origins = shuffleGrid(grid_, fruitPool, rulesRandom());
-    if (!origins) return endLevel();
+    origins ? playShuffle(*origins) : endLevel();
+}
 
+void Board::playShuffle(const PerCell<Cell>& origins) {
     const PerCell<Block*> before = data;
     grid_.forEachCell([&](Cell cell) {
         if (!isShuffled(grid_[cell], fruitPool)) return;
-        assignCell(*before[(*origins)[cell]], cell);
+        assignCell(*before[origins[cell]], cell);
         const Point corner = cellSize_.cornerOf(cell);
         tween(*data[cell], Constants::shuffleTime, {.x = corner.x + 1, .y = corner.y + 1});
     });

@@ -45,10 +45,18 @@ void Board::nudge(Cell cell, Cell towards) {
 }
 
 void Board::pieceFades(Cell cell) {
+    fadeOutBlock(cell);
+    fadeInBlock(cell);
+}
+
+void Board::fadeOutBlock(Cell cell) {
     Block& block = *data[cell];
     const auto burst = [this, &block] { effects_.playParticleDestroy(block); };
     fadeOutTweens.add(block, Constants::fadeTime, {.alpha = 0.5, .onStart = burst});
-    fadeInTweens.add(block, Constants::fadeTime, {.alpha = 1});
+}
+
+void Board::fadeInBlock(Cell cell) {
+    fadeInTweens.add(*data[cell], Constants::fadeTime, {.alpha = 1});
 }
 
 void Board::specialFired(BlockType type) {

@@ -62,7 +62,11 @@ void Bonus::startGoal() {
     _goal = Utils::randRange(random, low, high);
     _rewardValue = isClock ? setRewardValue() : 0;
     _progress = 0;
+    redrawBonus();
+}
 
+void Bonus::redrawBonus() {
+    if (bonusPool_.empty()) return;
     if (frame_) frame_->dispose();
     frame_ = &display_.playLayer().add<BonusFrame>(*this, display_.bonusFrameBox());
 }

@@ -37,6 +37,9 @@ public:
     /// One piece of the goal's fruit was collected.
     void increaseProgress();
 
+    /// Lays the goal's pictures out afresh.
+    void redrawBonus();
+
     /// There is no goal any more. Its pictures stay.
     void clearBonus() { cancelAll(); }
 

@@ -25,7 +25,7 @@ std::string_view awardIcon(const Bonus& bonus) {
 
 BonusFrame::BonusFrame(const Bonus& bonus, const Rect& box) {
     touchable = false;
-    createBonusLabel(bonus.goal(), box);
+    createBonusLabel(bonus.goal() - bonus.progress(), box);
     const double iconWidth = box.width / 3;
     addImage(*this, fruitIcon(bonus.fruit()))
         .fitWidth(iconWidth)

@@ -60,7 +60,7 @@ void checkForSpecials(Step& step, bool bigJarsFill) {
     for (std::size_t i = 0; i < step.blocksToDrop.size(); ++i) {
         const Cell cell = step.blocksToDrop[i];
         fire(step, cell);
-        if (step.grid.jars[cell] > 0 && !step.grid[cell].is(BlockType::STONE)) step.events.jarHit(cell);
+        if (step.grid.jars[cell] > 0 && !step.grid[cell].is(BlockType::STONE)) step.events.dmgJar(cell);
     }
     checkForStones(step);
     checkForHives(step);

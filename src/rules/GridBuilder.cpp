@@ -86,18 +86,23 @@ std::string_view complaintAbout(const Grid& grid, Cell cell) {
     return {};
 }
 
-} // namespace
-
-Grid buildGrid(const LevelRecord& level, PieceMaker& maker, int clockSeconds) {
-    Grid grid = firstPlayablePass(level, maker, clockSeconds);
-    maker.mushroomsOnBoard =
-        int(grid.cellsWhere([](const Piece& piece) { return piece.is(BlockType::MUSHROOM); }).size());
+/// Replaces the pieces of broken hives and big jars.
+void checkHives(Grid& grid, PieceMaker& maker) {
     grid.forEachCell([&](Cell cell) {
         const std::string_view complaint = complaintAbout(grid, cell);
         if (complaint.empty()) return;
         trace(complaint);
         drawInto(grid, cell, [&] { return maker.make(); });
     });
+}
+
+} // namespace
+
+Grid buildGrid(const LevelRecord& level, PieceMaker& maker, int clockSeconds) {
+    Grid grid = firstPlayablePass(level, maker, clockSeconds);
+    maker.mushroomsOnBoard =
+        int(grid.cellsWhere([](const Piece& piece) { return piece.is(BlockType::MUSHROOM); }).size());
+    checkHives(grid, maker);
     return grid;
 }
 

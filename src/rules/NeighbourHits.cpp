@@ -7,13 +7,21 @@ namespace {
 
 constexpr std::array upRightLeftDown{towards::up, towards::right, towards::left, towards::down};
 
+void checkIfStone(Step& step, Cell cell) {
+    if (step.grid.holds(cell, BlockType::STONE)) step.queueDamage(cell);
+}
+
+void fillUpBigJar(Step& step, Cell quarter) {
+    if (const auto main = bigJarAt(step.grid, quarter)) step.queueDamage(*main);
+}
+
 } // namespace
 
 void checkForStones(Step& step) {
     for (const Cell cell : step.blocksToDrop) {
         if (step.grid[cell].is(BlockType::STONE)) continue;
         for (const Cell way : upRightLeftDown)
-            if (step.grid.holds(cell + way, BlockType::STONE)) step.queueDamage(cell + way);
+            checkIfStone(step, cell + way);
     }
 }
 
@@ -32,7 +40,7 @@ void checkForBigJars(Step& step) {
     for (const Cell cell : step.blocksToDrop) {
         if (step.grid[cell].isFixture()) continue;
         for (const Cell way : upRightLeftDown)
-            if (const auto main = bigJarAt(step.grid, cell + way)) step.queueDamage(*main);
+            fillUpBigJar(step, cell + way);
     }
 }
 

@@ -12,7 +12,7 @@ public:
 
     virtual void pieceFades(Cell) {}
     virtual void specialFired(BlockType) {}
-    virtual void jarHit(Cell) {}
+    virtual void dmgJar(Cell) {}
     virtual void becameCross(Cell) {}
 
     /// A colour piece has turned the fruit there into a special piece, which goes off unseen.

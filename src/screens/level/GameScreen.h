@@ -52,6 +52,7 @@ private:
     void giveUp();
     void watchTime();
     void mixWindow() override;
+    void onClickResumeButton();
     void removeReturnButton() override;
 
     const LevelLayout layout_;

@@ -71,11 +71,13 @@ void GameScreen::giveUp() {
 void GameScreen::mixWindow() {
     if (notice_) return;
     stopTimers();
-    notice_ = &add<NoMovesNotice>([this] {
-        notice_->dispose();
-        restartTimers();
-        board->shuffleBoard();
-    });
+    notice_ = &add<NoMovesNotice>([this] { onClickResumeButton(); });
+}
+
+void GameScreen::onClickResumeButton() {
+    notice_->dispose();
+    restartTimers();
+    board->shuffleBoard();
 }
 
 void GameScreen::watchTime() {

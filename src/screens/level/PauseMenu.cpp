@@ -58,11 +58,12 @@ ImageButton& PauseMenu::addSwitch(const std::string& name, std::function<bool()>
 
 void PauseMenu::loadHelp() {
     Sprite& cover = addLoadingCover(*this);
-    Content::loadTutorial(cover, [&cover] {
+    const auto completeTutorial = [&cover] {
         cover.dispose();
         Tutorial::startTutorial();
         FlurryAgent::logEvent("tutotialMenu");
-    });
+    };
+    Content::loadTutorial(cover, completeTutorial);
 }
 
 } // namespace quimbo
