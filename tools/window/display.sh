@@ -1,0 +1,90 @@
+# Sourced by scripts that run the game in a real window, on a display and in a home of their own.
+# They set `build` to the build folder first.
+
+scratch=$(mktemp -d)
+started=()
+finish() {
+    kill "${started[@]}" 2>/dev/null || true
+    wait
+    rm -rf "$scratch"
+}
+trap finish EXIT
+
+fail() {
+    echo "$1" >&2
+    exit 1
+}
+
+# await WHAT COMMAND...: tries the command until it succeeds, for a minute at most.
+await() {
+    local what=$1 deadline=$((SECONDS + 60))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "gave up waiting for $what"
+        sleep 0.002
+    done
+}
+
+# The screen is as large as the stage, so the two have the same coordinates.
+Xvfb -displayfd 3 -screen 0 720x1280x24 -fbdir "$scratch" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+started+=($!)
+await "the display" test -s "$scratch/display"
+DISPLAY=:$(<"$scratch/display")
+export DISPLAY HOME=$scratch/home LC_ALL=C
+unset XDG_DATA_HOME XDG_CACHE_HOME WAYLAND_DISPLAY
+mkdir "$HOME"
+storage=$HOME/.local/share/quimbo
+
+# Starts a program and leaves its process id in `pid`.
+start() {
+    "$@" &
+    pid=$!
+    started+=("$pid")
+}
+
+stop() {
+    kill -TERM "$pid"
+    wait "$pid"
+}
+
+# The screen's pixel at X Y, as a number. The pixels are the last part of the display's file.
+pixel() {
+    local file=$scratch/Xvfb_screen0
+    od -An -tx1 -N3 -j $(($(stat -c %s "$file") - 4 * (720 * (1280 - $2) - $1))) "$file" | tr -d ' '
+}
+pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
+
+# A headless twin of the game tells where things are. It takes the options of the real one.
+start_twin() {
+    coproc twin { exec "$build/quimbo-drive" "$@"; }
+    started+=("$twin_PID")
+    tell_twin "wait 2"
+}
+
+tell_twin() {
+    echo "$1" >&"${twin[1]}"
+    read -r answer <&"${twin[0]}"
+    [[ $answer != *'"error"'* ]] || fail "$1: $answer"
+}
+
+# The middle of the topmost picture with that texture, as "X Y".
+find_picture() {
+    tell_twin scene
+    spot=$(grep -o "{[^{]*\"texture\":\"$1\"[^}]*}" <<<"$answer" | tail -n 1 | tr -d '{}"' | tr , '\n' |
+        awk -F: '{ v[$1] = $2 } END { printf "%d %d", v["x"] + v["w"] / 2, v["y"] + v["h"] / 2 }')
+}
+
+# Clicks each picture in turn with the real mouse pointer, and in the twin.
+click() {
+    for name; do
+        find_picture "$name"
+        # shellcheck disable=SC2086
+        xdotool mousemove $spot sleep 0.1 click 1 sleep 0.7
+        tell_twin "press $name"
+        tell_twin "wait 1"
+    done
+}
+
+# From a new player's help pages to the main menu, and from there into the first level.
+close_welcome() { click butt_main_close_OFF butt_main_exit_OFF; }
+enter_first_level() { click butt_play_game_OFF butt_bg butt_play_continue_OFF; }
