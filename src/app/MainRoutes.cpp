@@ -4,6 +4,9 @@
 #include "external/FlurryAgent.h"
 #include "screens/help/Tutorial.h"
 #include "screens/menu/MainMenu.h"
+#include "screens/result/FinishScoreBoard.h"
+#include "screens/start/LevelStart.h"
+#include "screens/start/QuestWindow.h"
 #include "sounds/MusicManager.h"
 
 namespace quimbo {
@@ -11,6 +14,10 @@ namespace quimbo {
 void Main::wireRoutes() {
     Routes& routes = Game::routes();
     routes.showMenu = [this](bool showAdvertise) { showMenu(showAdvertise); };
+    routes.createQuestWindow = QuestWindow::createQuestWindow;
+    routes.startLevel = startLevel;
+    routes.createScoreBoard = FinishScoreBoard::createScoreBoard;
+    routes.clearSumsungBanner = [this] { clearSumsungBanner(); };
 }
 
 void Main::showMenu(bool showAdvertise) {

@@ -88,9 +88,7 @@ void Board::giveUp() {
 void Board::stopPlay() {
     ended_ = true;
     activateTouch(false);
-    delayedCall(*this, resultDelay, [] {
-        if (const auto& open = Game::routes().createScoreBoard) open();
-    });
+    delayedCall(*this, resultDelay, Game::routes().createScoreBoard);
 }
 
 } // namespace quimbo

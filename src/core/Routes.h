@@ -14,6 +14,8 @@ struct Routes {
 
     /// Opens the result window over the level that has just ended, and judges it.
     std::function<void()> createScoreBoard;
+
+    std::function<void()> clearSumsungBanner;
 };
 
 } // namespace quimbo

@@ -18,6 +18,10 @@ public:
 
 private:
     void build();
+    void addMainButtons();
+    void addSocialButton();
+    void addPartnerButton(double top);
+    void play();
 };
 
 } // namespace quimbo

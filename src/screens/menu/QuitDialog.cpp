@@ -1,12 +1,14 @@
 #include "screens/menu/QuitDialog.h"
 
 #include "content/LyricsManager.h"
+#include "external/AdvertiseManager.h"
 #include "widgets/WindowKit.h"
 
 namespace quimbo {
 namespace {
 
 void quit() {
+    AdvertiseManager::dispose();
     requestExit();
 }
 

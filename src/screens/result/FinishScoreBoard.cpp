@@ -1,0 +1,91 @@
+#include "screens/result/FinishScoreBoard.h"
+
+#include "board/Board.h"
+#include "board/NewHiveBar.h"
+#include "core/Game.h"
+#include "external/AdvertiseManager.h"
+#include "external/lives/LostLiveWindow.h"
+#include "external/premium/MiniShop.h"
+#include "external/premium/PremiumManager.h"
+#include "external/social/Facebook.h"
+#include "external/social/SharePosts.h"
+#include "screens/LevelWindowKit.h"
+#include "screens/level/GameScreen.h"
+#include "screens/map/Map.h"
+#include "screens/result/ResultPanel.h"
+#include "screens/result/ResultRecord.h"
+#include "sounds/SoundEffectManager.h"
+
+namespace quimbo {
+
+void FinishScoreBoard::createScoreBoard() {
+    if (scoreBoard || !GameScreen::gameScreen || !Board::board) return;
+    AdvertiseManager::showFullScreenAd();
+    NewHiveBar::instance->pauseHiveBar();
+
+    const LevelResult result = LevelResult::ofRunningLevel();
+    playEffect(result.won() ? SoundEnum::END_OF_THE_LEVEL : SoundEnum::LOSS);
+    scoreBoard = &GameScreen::gameScreen->add<FinishScoreBoard>(result, Board::board->y);
+    nextMap = result.won();
+    recordResult(result);
+    if (!result.won()) Game::game->add<LostLiveWindow>();
+}
+
+FinishScoreBoard::FinishScoreBoard(const LevelResult& result, double top)
+    : result_(result), life_(*this, {.onNormalPlay = [this] { onPlayAgain(); },
+                                     .onPremiumPlay = [this] { onPremiumPlay(); },
+                                     .ignoresPurchases = [] { return MiniShop::miniShop != nullptr; }}) {
+    addButtons(add<ResultPanel>(result, top, [this] { onClickShare(); }).frame());
+}
+
+void FinishScoreBoard::addButtons(const Rect& frame) {
+    // `across` is 0 at the frame's left edge and 1 at its right.
+    const auto hang = [&](DisplayObject& button, double across) {
+        button.fitHeight(0.165 * stage().height).place({across, 0.2}, frame.at({across, 1}));
+    };
+    hang(addButton(*this, "butt_reload", [this] { life_.playNormally(); }), 0);
+    if (result_.whichOne() != Constants::firstLost)
+        hang(addButton(*this, "butt_ok", [this] { leaveForMap(); }), result_.won() ? 1 : 0.5);
+    if (!result_.won()) hang(addAidButton(*this, [this] { life_.playWithAid(); }), 1);
+    addCornerButton(*this, "butt_main_exit", [this] {
+        playEffect(SoundEnum::END);
+        leaveForMap();
+    });
+}
+
+void FinishScoreBoard::clearScoreBoard() {
+    GameScreen::gameScreen->removeAll();
+}
+
+void FinishScoreBoard::leaveForMap() {
+    clearScoreBoard();
+    setMapId();
+    Map::open();
+}
+
+void FinishScoreBoard::onPlayAgain() {
+    if (PremiumManager::failCounter >= Constants::failLimit) return openMiniShop(true);
+    clearScoreBoard();
+    GameScreen::startGame(result_.level);
+}
+
+void FinishScoreBoard::onPremiumPlay() {
+    openMiniShop(false);
+}
+
+void FinishScoreBoard::openMiniShop(bool afterLosses) {
+    const auto closeResult = [] {
+        if (scoreBoard) scoreBoard->clearScoreBoard();
+    };
+    MiniShop::open(*Game::game, result_.level,
+                   {.onCloseShop = closeResult,
+                    .openQuestWindow = false,
+                    .fail = afterLosses,
+                    .openedFrom = afterLosses ? "auto" : "button"});
+}
+
+void FinishScoreBoard::onClickShare() {
+    Facebook::shareAfterLogIn(*this, scorePost(result_.level, result_.score));
+}
+
+} // namespace quimbo
