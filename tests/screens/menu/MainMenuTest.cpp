@@ -1,0 +1,60 @@
+#include "content/Content.h"
+#include "external/premium/PremiumManager.h"
+#include "support/ScreenTest.h"
+
+namespace quimbo {
+namespace {
+
+using MainMenuTest = ScreenTest;
+
+TEST_F(MainMenuTest, ANewPlayerGoesFromTheHelpPagesToAFirstWinThatLasts) {
+    toMenu();
+    press({"butt_arrow_left_OFF"});
+    EXPECT_TRUE(shows("tutorial19"));
+    press({"butt_arrow_right_OFF", "butt_arrow_right_OFF"});
+    EXPECT_TRUE(shows("tutorial2"));
+    press({"butt_main_close_OFF"});
+    makeEasy(0);
+    toMap();
+    press({"butt_bg", "butt_play_continue_OFF"});
+    win();
+    EXPECT_TRUE(shows("completed!"));
+
+    toMenu();
+    EXPECT_FALSE(shows("tutorial1"));
+    toMap();
+    EXPECT_EQ(countOf("butt_bg"), 2);
+    EXPECT_TRUE(shows("butt_star2"));
+    EXPECT_FALSE(shows("butt_star3"));
+}
+
+TEST_F(MainMenuTest, OnlyOkInTheQuitDialogEndsTheGame) {
+    writeSave(1);
+    toMenu();
+    for (const char* no : {"butt_close_OFF", "butt_main_exit_OFF"}) {
+        press({"butt_main_exit_OFF", no});
+        EXPECT_FALSE(shows("okno_info_bg"));
+    }
+    EXPECT_FALSE(game().engine().exited());
+    press({"butt_main_exit_OFF"});
+    game().press("butt_ok_OFF");
+    EXPECT_TRUE(game().engine().exited());
+}
+
+TEST_F(MainMenuTest, PlayBeforeTheLevelsAreLoadedWaitsAndThenShowsTheRightIsland) {
+    writeSave(60, 0);
+    launch(0);
+    PremiumManager::displayDailyReward = false;
+    while (!Content::graphicsLoaded())
+        game().wait(0.005);
+    game().wait(0.005);
+    ASSERT_FALSE(Content::isLoaded());
+    game().press("butt_play_game_OFF");
+    EXPECT_TRUE(shows("loading-anim-00"));
+    game().wait(0.5);
+    EXPECT_FALSE(shows("black_mask_50proc"));
+    EXPECT_TRUE(shows("mapa_lokacji_bg_tlo_wieloekranowe_2"));
+}
+
+} // namespace
+} // namespace quimbo
