@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view gardener = "sadownik2_500x400";
 constexpr std::string_view wasp = "osa_w_ataku1_500x400";
 constexpr double strapOverlap = 0.15;
+constexpr double clearMargins = 150; ///< Of a one-line text, both sides together.
 
 /// Centred across the stage; its size is in shares of the stage.
 Rect addStrap(Sprite& panel, Size share, double ownHeight, double y) {
@@ -88,9 +89,13 @@ ResultPanel::Straps ResultPanel::addBottomStraps(double lift) {
 }
 
 void ResultPanel::addScore(const Straps& straps) {
-    addText(*this, LyricsManager::text("score") + ": " + std::to_string(result_.score), {.fontSize = 60})
-        .fitHeight(0.95 * straps.lower.height)
-        .centreOn(straps.lower.centre());
+    BorderFont& score =
+        addText(*this, LyricsManager::text("score") + ": " + std::to_string(result_.score), {.fontSize = 60});
+    score.fitHeight(0.95 * straps.lower.height);
+    // On a tall stage a long score would run off both edges.
+    const double letters = score.localBounds().width - clearMargins;
+    score.scaleX = std::min(score.scaleX, 0.95 * frame_.width / letters);
+    score.centreOn(straps.lower.centre());
 }
 
 void ResultPanel::addTitle(std::string_view key, double top) {
