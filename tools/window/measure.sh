@@ -20,10 +20,11 @@ cpu() {
     awk -v used=$(($(ticks) - before)) -v all=$(($1 * $(getconf CLK_TCK))) 'BEGIN { printf "%.1f%%", 100 * used / all }'
 }
 
-# The median time until the screen shows what the program comes to rest on. A first run finds that out.
+# The median time until the screen shows what the program comes to rest on. An earlier run finds that out.
 time_start() {
     local settled begun times=()
-    start "$@" && sleep 3
+    start "$@" && sleep 2 && stop # A new player comes to rest on the help pages instead.
+    start "$@" && sleep 2
     settled=$(pixel 360 440)
     for _ in {1..9}; do
         stop
