@@ -16,6 +16,7 @@
 #include "external/payment/PaymentManager.h"
 #include "external/premium/PremiumManager.h"
 #include "external/social/Facebook.h"
+#include "screens/menu/MenuBackdrop.h"
 #include "sounds/MusicManager.h"
 #include "sounds/SoundEffectManager.h"
 
@@ -63,6 +64,13 @@ void Main::placeRoot() {
     Game::liveRecharger->init();
 }
 
+void Main::prefetchFirstScreens() {
+    engine_.advance({});
+    engine_.drawList().prepareSheets();
+    assets().loadNow(Content::gameGraphics);
+    prefetched_ = prefetchMenuBackdrop();
+}
+
 void Main::onSaveLoaded() {
     MusicManager::instance().init();
     SoundEffectManager::instance().init();
@@ -71,6 +79,7 @@ void Main::onSaveLoaded() {
 void Main::onGraphicsLoaded() {
     commitOnceLoaded();
     Game::showMenu();
+    prefetched_.clear();
     LeaderboardManager::showSignInPage();
 }
 

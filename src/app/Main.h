@@ -19,6 +19,10 @@ public:
     Engine& engine() { return engine_; }
     void removeSplash() { splash_.remove(); }
 
+    /// Starts decoding the splash and the main menu. A host that draws calls this before it sets up its
+    /// renderer, which takes about as long.
+    void prefetchFirstScreens();
+
     // The seam for a Samsung advert banner, which this build doesn't have.
     bool adsSamsungInit = false;
     void createSamsungBanner() {}
@@ -45,6 +49,7 @@ private:
     Engine engine_; ///< First, so that it goes last.
     Owner owner_;
     Splash splash_;
+    std::vector<Texture> prefetched_;
     bool _musicOnBeforePause = false;
 };
 

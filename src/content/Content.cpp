@@ -13,7 +13,6 @@
 namespace quimbo {
 namespace {
 
-constexpr const char* gameGraphics = "assets/all/game";
 constexpr const char* tutorialGraphics = "assets/all/tutorial";
 
 struct Loaded {

@@ -20,6 +20,7 @@ class Content {
 public:
     static constexpr const char* FontKomikaTitleAxis = "KomikaTitle-Axis";
     static constexpr const char* FontLuckiestGuy = "LuckiestGuy";
+    static constexpr const char* gameGraphics = "assets/all/game";
 
     struct Events {
         Signal<> saveLoaded;

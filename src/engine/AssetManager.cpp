@@ -4,6 +4,7 @@
 #include "engine/Errors.h"
 #include "engine/Runtime.h"
 #include "engine/Scheduler.h"
+#include "engine/Sheet.h"
 
 namespace quimbo {
 namespace {
@@ -32,8 +33,8 @@ void AssetManager::loadNow(const std::string& folder) {
             addAtlas(folder, name);
         } else if (path.extension() == ".png" && !exists(path.replace_extension(".xml"))) {
             const std::string picture = (std::filesystem::path(folder) / file.path().filename()).string();
-            entries_[name] = {.texture = {nullptr, Texture::fromBundle(picture).region, name},
-                              .largePicturePath = picture};
+            entries_.try_emplace(name, Entry{.texture = {nullptr, Texture::fromBundle(picture).region, name},
+                                             .largePicturePath = picture});
         }
     }
 }
@@ -48,7 +49,7 @@ void AssetManager::addAtlas(const std::string& folder, const std::string& atlas)
         texture.name = node.attribute("name").value();
         if (texture.width() < 1 || texture.height() < 1 || page.region.united(texture.region) != page.region)
             throw BadBundle(table, texture.name + " lies outside the atlas");
-        entries_[texture.name] = {.texture = texture, .atlas = atlas};
+        entries_.try_emplace(texture.name, Entry{.texture = texture, .atlas = atlas});
     }
 }
 
@@ -59,6 +60,13 @@ void AssetManager::removeTextureAtlas(std::string_view atlas) {
 Texture AssetManager::getTexture(std::string_view name) {
     const auto found = entries_.find(name);
     return found == entries_.end() ? Texture{} : textureOf(found->second);
+}
+
+std::vector<Texture> AssetManager::prefetch(std::span<const std::string_view> names) {
+    std::vector<Texture> textures;
+    for (const std::string_view name : names)
+        if (const Texture texture = getTexture(name)) textures.emplace_back(texture).sheet->prepare();
+    return textures;
 }
 
 std::vector<Texture> AssetManager::getTextures(std::string_view prefix) {

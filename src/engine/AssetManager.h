@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string_view>
 
 namespace quimbo {
@@ -16,7 +17,8 @@ public:
     /// Loads the folders and calls back a little later, unless the owner has gone by then.
     void load(const std::vector<std::string>& folders, Owner& owner, std::function<void()> onLoaded);
 
-    /// Loads a folder at once. Throws BadBundle when it is missing or damaged.
+    /// Loads a folder at once; names that are known stay as they are. Throws BadBundle when it is missing or
+    /// damaged.
     void loadNow(const std::string& folder);
 
     void removeTextureAtlas(std::string_view atlas);
@@ -26,6 +28,9 @@ public:
 
     /// Every texture whose name begins with the prefix, in the order of the names.
     std::vector<Texture> getTextures(std::string_view prefix);
+
+    /// Starts decoding those textures in the background. Hold the result until they are on show.
+    std::vector<Texture> prefetch(std::span<const std::string_view> names);
 
 private:
     struct Entry {

@@ -38,14 +38,16 @@ SdlRenderer::~SdlRenderer() {
     Sheet::dropAllCopies();
 }
 
-void SdlRenderer::present(const DrawList& list) {
+bool SdlRenderer::present(const DrawList& list) {
     const std::optional<Rect> changed = shown_ ? list.changedSince(*shown_) : stage_;
-    if (!changed || !list.prepareSheets()) return;
+    if (!changed) return false;
+    if (!list.prepareSheets()) return true;
     const Rect area = shown_ && inSoftware_ ? clearPart(*changed) : clearAll();
     for (const auto batch : list.batches())
         drawBatch(batch, area);
     SDL_RenderPresent(renderer_.get());
     shown_ = list.quads();
+    return true;
 }
 
 Rect SdlRenderer::clearAll() {

@@ -14,7 +14,8 @@ public:
     ~SdlRenderer();
 
     /// Draws the frame, unless it is the one on show or some of its pictures are still being decoded.
-    void present(const DrawList& list);
+    /// False when it is the one on show.
+    bool present(const DrawList& list);
 
     /// The window's contents are gone: the next frame must be drawn even if nothing has changed.
     void invalidate() { shown_.reset(); }

@@ -2,19 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/Errors.h"
-#include "engine/sdl/Input.h"
+#include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/Surface.h"
 
-#include <thread>
-
 namespace quimbo {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-constexpr auto framePeriod = std::chrono::microseconds(16667);
-constexpr auto minimisedPeriod = std::chrono::milliseconds(100);
 
 class Video {
 public:
@@ -42,68 +35,38 @@ SDL_Window* openWindow(const std::string& title, Size stage) {
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0)
         scale = std::min(desktop.w / stage.width, desktop.h / stage.height);
     scale = scale >= 1 ? 1 : scale * shareOfDesktop;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          int(stage.width * scale), int(stage.height * scale),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(stage.width * scale),
+        int(stage.height * scale), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw FatalError(std::string("can't open a window: ") + SDL_GetError());
     return window;
 }
 
 } // namespace
 
-class Window::Host {
-public:
-    Host(const std::string& title, Size stageSize)
-        : window(openWindow(title, stageSize)), renderer(*window, stageSize) {}
-
-    void handle(const SDL_Event& event, Engine& engine) {
-        switch (event.type) {
-        case SDL_QUIT: return engine.exit(); // SIGINT and SIGTERM arrive as this too.
-        case SDL_WINDOWEVENT: return handle(event.window, engine);
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: renderer.invalidate(); return engine.loseContext();
-        default: return forwardTouch(event, engine);
-        }
-    }
-
-    void handle(const SDL_WindowEvent& event, Engine& engine) {
-        switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: return engine.deactivate();
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: renderer.invalidate(); return engine.activate();
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return renderer.invalidate();
-        default: return;
-        }
-    }
-
+struct Window::Parts {
     Video video;
     SdlPointer<SDL_Window, SDL_DestroyWindow> window;
-    SdlRenderer renderer;
 };
 
-Window::Window(const std::string& title, Size stageSize) : host_(std::make_unique<Host>(title, stageSize)) {}
+Window::Window(const std::string& title, Size stageSize) : parts_(std::make_unique<Parts>()) {
+    parts_->window.reset(openWindow(title, stageSize));
+}
 
 Window::~Window() = default;
 
 void Window::setIcon(const Bitmap& icon) {
-    SDL_SetWindowIcon(host_->window.get(), borrowedSurface(icon).get());
+    SDL_SetWindowIcon(parts_->window.get(), borrowedSurface(icon).get());
 }
 
 void Window::run(Engine& engine) {
-    for (auto lastFrame = Clock::now(); !engine.exited();) {
-        const auto frameStart = Clock::now();
-        engine.advance(std::chrono::duration_cast<GameTime>(frameStart - lastFrame));
-        lastFrame = frameStart;
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            host_->handle(event, engine);
-        if (engine.active()) host_->renderer.present(engine.drawList());
-        std::this_thread::sleep_until(frameStart + (engine.active() ? framePeriod : minimisedPeriod));
-    }
+    SdlRenderer renderer(*parts_->window, engine.platform().stageSize);
+    SDL_ShowWindow(parts_->window.get());
+    FrameLoop(engine, renderer).run();
 }
 
 void Window::showError(const std::string& message) {
-    SDL_Window* window = host_->window.get();
+    SDL_Window* window = parts_->window.get();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), message.c_str(), window);
 }
 

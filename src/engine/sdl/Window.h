@@ -19,15 +19,16 @@ public:
 
     void setIcon(const Bitmap& icon);
 
-    /// Runs frames until the game exits, the window is closed or the process is told to end.
+    /// Shows the window and runs frames until the game exits, the window is closed or the process is told to
+    /// end.
     void run(Engine& engine);
 
     /// Waits until the player has read the message.
     void showError(const std::string& message);
 
 private:
-    class Host;
-    std::unique_ptr<Host> host_;
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };
 
 } // namespace quimbo

@@ -1,6 +1,7 @@
 #include "screens/menu/MenuBackdrop.h"
 
 #include "core/Game.h"
+#include "engine/AssetManager.h"
 #include "engine/Tween.h"
 #include "widgets/WindowKit.h"
 
@@ -49,6 +50,10 @@ DisplayObject& addLandscapeBackdrop(Sprite& menu) {
 }
 
 } // namespace
+
+std::vector<Texture> prefetchMenuBackdrop() {
+    return assets().prefetch(std::array{sky, sun, jungle, logo});
+}
 
 DisplayObject& addMenuBackdrop(Sprite& menu) {
     return Game::isVertical ? addPortraitBackdrop(menu) : addLandscapeBackdrop(menu);

@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
-#include "app/Desktop.h"
 #include "app/Options.h"
+#include "app/desktop/Desktop.h"
 #include "engine/Errors.h"
 #include "engine/Files.h"
 #include "engine/sdl/SdlMedia.h"
@@ -46,6 +46,7 @@ void play(const Options& options, Window& window, Journal& journal) {
                .speaker = *speaker,
                .journal = journal},
               {.launch = launchProgram, .mayProbe = true});
+    game.prefetchFirstScreens();
     window.run(game.engine());
 }
 
@@ -65,6 +66,7 @@ int run(const Options& options, Journal& journal) {
 } // namespace quimbo
 
 int main(int argc, char** argv) {
+    quimbo::returnLargeBlocksAtOnce();
     quimbo::Options options{.storage = quimbo::userStorageFolder(), .language = quimbo::localeLanguage()};
     quimbo::ConsoleJournal journal;
     CLI::App commandLine("Quimbo, a match-3 puzzle game in a jam orchard");
