@@ -1,6 +1,7 @@
 #include "drive/Commands.h"
 
 #include "drive/Arguments.h"
+#include "drive/Autoplay.h"
 #include "drive/Driver.h"
 #include "drive/Reports.h"
 #include "engine/Errors.h"
@@ -52,6 +53,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> actions{
     {"press", [](Driver& driver, Arguments& given) { driver.press(given.rest()); }},
     {"swap", swapCells},
     {"level", startLevel},
+    {"autoplay", [](Driver& driver, Arguments&) { autoplay(driver); }},
     {"background", [](Driver& driver, Arguments&) { driver.engine().deactivate(); }},
     {"foreground", [](Driver& driver, Arguments&) { driver.engine().activate(); }},
     {"lose-context", [](Driver& driver, Arguments&) { driver.engine().loseContext(); }},
