@@ -10,7 +10,7 @@ namespace quimbo {
 void BoardInput::control(const Touch& touch) {
     if (touch.phase == TouchPhase::Moved) return;
     const std::optional<Cell> start = std::exchange(tStart, std::nullopt);
-    if (!board_.listenersOn) return;
+    if (!board_.listenersOn || touch.position == Touch::nowhere) return;
 
     const Cell cell = cellUnder(touch.position);
     if (touch.phase == TouchPhase::Began) {

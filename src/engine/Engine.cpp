@@ -38,6 +38,7 @@ void Engine::advance(GameTime step) {
 }
 
 void Engine::touch(int fingerId, TouchPhase phase, Point position) {
+    if (!active_ && phase == TouchPhase::Ended) touches_.forget(fingerId);
     if (!active_) return;
     touches_.route(*root_, fingerId, phase, position);
     endEvent();

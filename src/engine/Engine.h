@@ -46,6 +46,7 @@ public:
 
     const Platform& platform() const { return platform_; }
     Scheduler& scheduler() { return scheduler_; }
+    TouchRouter& touches() { return touches_; }
     Storage& storage() { return storage_; }
     AssetManager& assets() { return assets_; }
     Random& rulesRandom() { return rulesRandom_; }

@@ -62,6 +62,10 @@ const Platform& platform() {
     return Engine::current().platform();
 }
 
+void interruptTouches() {
+    Engine::current().touches().interrupt();
+}
+
 void requestExit() {
     Engine::current().requestExit();
 }

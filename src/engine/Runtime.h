@@ -33,6 +33,10 @@ Handle onFrame(Owner& owner, std::function<void()> listener);
 /// Calls the listener whenever the host looks in, in the background too: for watching the wall clock.
 Handle onPulse(Owner& owner, std::function<void()> listener);
 
+/// For a window that opens: the fingers that are down move no more and end at `Touch::nowhere`, so that
+/// lifting one can't press a button which the window has covered.
+void interruptTouches();
+
 /// Game time, which stands still in the background.
 double gameSeconds();
 

@@ -25,6 +25,10 @@ void TouchRouter::route(DisplayObject& root, int fingerId, TouchPhase phase, Poi
     if (found == fingers_.end()) return;
 
     Finger& finger = found->second;
+    if (finger.interrupted) {
+        if (phase == TouchPhase::Moved) return;
+        position = Touch::nowhere;
+    }
     finger.moving = phase == TouchPhase::Moved;
     const auto moving =
         std::ranges::count_if(fingers_, [](const auto& entry) { return entry.second.moving; });
@@ -33,6 +37,13 @@ void TouchRouter::route(DisplayObject& root, int fingerId, TouchPhase phase, Poi
     finger.position = position;
     if (phase == TouchPhase::Ended) fingers_.erase(found);
     if (target && target->onStage()) bubble(*target, touch);
+}
+
+void TouchRouter::interrupt() {
+    for (auto& [id, finger] : fingers_) {
+        finger.interrupted = true;
+        finger.moving = false;
+    }
 }
 
 } // namespace quimbo

@@ -14,11 +14,18 @@ class TouchRouter {
 public:
     void route(DisplayObject& root, int fingerId, TouchPhase phase, Point position);
 
+    /// See `interruptTouches`.
+    void interrupt();
+
+    /// For a finger that has lifted unseen.
+    void forget(int fingerId) { fingers_.erase(fingerId); }
+
 private:
     struct Finger {
         std::weak_ptr<DisplayObject> target;
         Point position;
         bool moving = false;
+        bool interrupted = false;
     };
 
     std::map<int, Finger> fingers_;

@@ -25,6 +25,7 @@ ImageButton& addCornerButton(Sprite& parent, std::string_view name, ImageButton:
 }
 
 Image& addDim(Sprite& parent) {
+    interruptTouches();
     Image& dim = addImage(parent, "black_mask_50proc");
     dim.cover(stage()).alpha = Constants::gray_alpha;
     return dim;

@@ -19,7 +19,7 @@ ImageButton& addButton(Sprite& parent, std::string_view name, ImageButton::Actio
 /// The exit, close or pause button in the stage's bottom-left corner.
 ImageButton& addCornerButton(Sprite& parent, std::string_view name, ImageButton::Action action);
 
-/// Darkens the whole stage and takes the touches meant for what lies below.
+/// Darkens the whole stage and takes the touches meant for what lies below, those under way included.
 Image& addDim(Sprite& parent);
 
 /// The small window, 0.8 x 0.33 of the stage and centred. Gives its box.

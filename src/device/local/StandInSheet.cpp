@@ -16,6 +16,7 @@ constexpr double tallestShare = 0.9;
 } // namespace
 
 StandInSheet& StandInSheet::open(SheetContent content) {
+    interruptTouches();
     return overlay().add<StandInSheet>(std::move(content));
 }
 
@@ -32,7 +33,7 @@ void StandInSheet::setContent(SheetContent content) {
     auto& dim = add<Image>("black_mask_50proc");
     dim.cover(stage()).alpha = dimAlpha;
     dim.onTouch.add(dim, [this](const Touch& touch) {
-        if (touch.phase == TouchPhase::Ended) onTapOutside.dispatch();
+        if (touch.phase == TouchPhase::Ended && touch.position != Touch::nowhere) onTapOutside.dispatch();
     });
 
     auto& window = add<SheetWindow>(content);

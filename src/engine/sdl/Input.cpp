@@ -1,19 +1,21 @@
 #include "engine/sdl/Input.h"
 
 #include "engine/Engine.h"
+#include "engine/Runtime.h"
 
 namespace quimbo {
 
 void forwardTouch(const SDL_Event& event, Engine& engine) {
     constexpr int mouseId = -1;
     const auto button = [&](TouchPhase phase) {
-        if (event.button.button == SDL_BUTTON_LEFT)
-            engine.touch(mouseId, phase, {double(event.button.x), double(event.button.y)});
+        const Point position{double(event.button.x), double(event.button.y)};
+        // What juts out into the bars of a resized window is not drawn there, and no dim covers it.
+        if (phase == TouchPhase::Began && !stage().contains(position)) return;
+        if (event.button.button == SDL_BUTTON_LEFT) engine.touch(mouseId, phase, position);
     };
     const auto finger = [&](TouchPhase phase) {
-        const Size stage = engine.platform().stageSize;
         engine.touch(int(event.tfinger.fingerId & 0x7FFFFFFF), phase,
-                     {event.tfinger.x * stage.width, event.tfinger.y * stage.height});
+                     stage().at({event.tfinger.x, event.tfinger.y}));
     };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: return button(TouchPhase::Began);

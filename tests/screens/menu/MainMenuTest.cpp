@@ -41,6 +41,16 @@ TEST_F(MainMenuTest, OnlyOkInTheQuitDialogEndsTheGame) {
     EXPECT_TRUE(game().engine().exited());
 }
 
+TEST_F(MainMenuTest, AFingerHeldOnAButtonCannotPressItThroughAWindow) {
+    writeSave(1);
+    toMenu();
+    const Point play = boundsOf("butt_play_game_OFF").centre();
+    game().engine().touch(1, TouchPhase::Began, play);
+    press({"butt_shop_OFF"});
+    game().engine().touch(1, TouchPhase::Ended, play);
+    EXPECT_TRUE(shows("butt_play_game_OFF"));
+}
+
 TEST_F(MainMenuTest, PlayBeforeTheLevelsAreLoadedWaitsAndThenShowsTheRightIsland) {
     writeSave(60, 0);
     launch(0);
