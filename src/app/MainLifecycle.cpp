@@ -23,7 +23,7 @@ void scheduleReminders() {
     Notifications::createSecondWeekNotification();
     Notifications::createThirdWeekNotification();
     const int seconds = Game::liveRecharger->getTimeToRechargeAllLives();
-    if (seconds != -1) Notifications::createMaxLivesNotification(seconds);
+    if (seconds != LiveRecharger::notRecharging) Notifications::createMaxLivesNotification(seconds);
 }
 
 void cancelReminders() {
@@ -59,7 +59,7 @@ void Main::onDeactivate() {
 
 void Main::onActivate() {
     GiftizSDKExtension::activate();
-    AdvertiseManager::focusGain();
+    AdvertiseManager::focustGain();
     if (_musicOnBeforePause) MusicManager::instance().toggleMusic(false);
     cancelReminders();
     catchUpOnLives();

@@ -9,8 +9,8 @@ namespace {
 
 struct AdBuddizListeners : Owner {};
 
-void traceEach(Signal<>& event, const char* handler) {
-    event.add(perRun<AdBuddizListeners>(), [handler] { trace("AdBuddiz {}", handler); });
+void traceEach(Signal<>& event, const char* line) {
+    event.add(perRun<AdBuddizListeners>(), [line] { trace(line); });
 }
 
 } // namespace
@@ -21,11 +21,11 @@ void AdBuddizSDK::init() {
     if (isAndroidDevice()) service.setPublisherKey(sdkConstants().ADBUDDIZ_ANDROID_KEY);
     if (isIOSDevice()) service.setPublisherKey(sdkConstants().ADBUDDIZ_IOS_KEY);
     service.cacheAds();
-    traceEach(service.onCached, "didCacheAd");
-    traceEach(service.onShown, "onDidShowAd");
-    traceEach(service.onFailedToShow, "onDidFailToShowAd");
-    traceEach(service.onClicked, "onDidClick");
-    traceEach(service.onHidden, "onDidHideAd");
+    traceEach(service.onCached, "AdBuddiz didCacheAd");
+    traceEach(service.onShown, "AdBuddiz onDidShowAd");
+    traceEach(service.onFailedToShow, "AdBuddiz onDidFailToShowAd");
+    traceEach(service.onClicked, "AdBuddiz onDidClick");
+    traceEach(service.onHidden, "AdBuddiz onDidHideAd");
     inited = true;
 }
 

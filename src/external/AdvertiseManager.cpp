@@ -104,7 +104,7 @@ bool AdvertiseManager::showIncentivizedAd() {
     return !ready.empty() && pickNetwork(ready)();
 }
 
-void AdvertiseManager::focusGain() {
+void AdvertiseManager::focustGain() {
     FlurryAgent::init();
 }
 

@@ -30,7 +30,7 @@ public:
     /// True when a rewarded advert was started.
     static bool showIncentivizedAd();
 
-    static void focusGain();
+    static void focustGain();
     static void focustLost();
 
     static bool isAndroidDevice() { return quimbo::isAndroidDevice(); }

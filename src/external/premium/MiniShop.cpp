@@ -11,6 +11,9 @@
 #include "external/premium/StarsBar.h"
 #include "widgets/WindowKit.h"
 
+#include <algorithm>
+#include <array>
+
 namespace quimbo {
 
 void MiniShop::open(Sprite& parent, int level, MiniShopOptions options) {
@@ -55,7 +58,7 @@ void MiniShop::addSlots(const Rect& window) {
         auto& slot = add<MiniShopSlot>(package->graphicName, LyricsManager::text(captionKey),
                                        package->productId, std::move(types), [this] { startLevel(); });
         slot.fitWidth(width);
-        return slots_.emplace_back(&slot);
+        return &slot;
     };
     const bool countsMoves = Content::getBoard(level_).limitType == LimitType::MOVES_LIMIT;
     const PackageType limitAid = countsMoves ? PackageType::MOVE_TYPE : PackageType::TIME_TYPE;
@@ -63,21 +66,21 @@ void MiniShop::addSlots(const Rect& window) {
     const double centred = window.centre().x - width / 2;
     const double upperRow = window.y + 0.23 * window.height;
 
-    addSlot(PremiumManager::getPackages(limitAid).front(), countsMoves ? "extraMove" : "extraTime",
-            {limitAid})
-        ->moveTo(centred - 0.7 * width, upperRow);
-    addSlot(PremiumManager::getPackages(bonusAid).front(), "extraBonus", {bonusAid})
-        ->moveTo(centred + width, upperRow);
-    addSlot(PremiumManager::getSpecialPackages().front(), "allIn1", {limitAid, bonusAid})
-        ->place(anchor::top, window.at({0.5, 0.55}));
+    limitTypeSlot = addSlot(PremiumManager::getPackages(limitAid).front(),
+                            countsMoves ? "extraMove" : "extraTime", {limitAid});
+    limitTypeSlot->moveTo(centred - 0.7 * width, upperRow);
+    bonusSlot = addSlot(PremiumManager::getPackages(bonusAid).front(), "extraBonus", {bonusAid});
+    bonusSlot->moveTo(centred + width, upperRow);
+    allInOneSlot = addSlot(PremiumManager::getSpecialPackages().front(), "allIn1", {limitAid, bonusAid});
+    allInOneSlot->place(anchor::top, window.at({0.5, 0.55}));
 }
 
 void MiniShop::onPurchaseSuccess(const std::string& productId) {
-    const auto slot = std::ranges::find(slots_, productId, &MiniShopSlot::productId);
+    const std::array slots{limitTypeSlot, bonusSlot, allInOneSlot};
     // The store may grant an older purchase at any moment. That is no choice of the player's.
-    if (slot == slots_.end()) return StarsBar::updateCurrent();
+    if (std::ranges::count(slots, productId, &MiniShopSlot::productId) == 0) return StarsBar::updateCurrent();
     const auto types = PremiumManager::getTypesByProductId(productId);
-    PremiumManager::applyPremium(types.size() == 1 ? types : slots_.back()->types());
+    PremiumManager::applyPremium(types.size() == 1 ? types : allInOneSlot->types());
     logEvent(FlurryAgent::MINI_MARKET_TAP_BUY, FlurryAgent::MINI_MARKET_AUTO_BUY);
     startLevel();
 }

@@ -41,7 +41,9 @@ private:
 
     int level_;
     MiniShopOptions options_;
-    std::vector<MiniShopSlot*> slots_;
+    MiniShopSlot* limitTypeSlot = nullptr;
+    MiniShopSlot* bonusSlot = nullptr;
+    MiniShopSlot* allInOneSlot = nullptr;
     Sprite* starsBarLayerTemp = nullptr; ///< Where a borrowed star bar goes back to.
 };
 

@@ -16,7 +16,6 @@ struct Offer {
     bool removePremiumLevels = false;
     bool shop = false;
     int shopPosition = notInShop;
-    bool isSpecial = false; ///< It is a PremiumSpecialPackage.
 };
 
 } // namespace quimbo

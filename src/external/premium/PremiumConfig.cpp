@@ -39,9 +39,7 @@ PremiumPackage readPackage(JsonView row) {
 }
 
 PremiumSpecialPackage readSpecialPackage(JsonView row) {
-    PremiumSpecialPackage package{readOffer(row), row["content"].asTexts()};
-    package.isSpecial = true;
-    return package;
+    return {readOffer(row), row["content"].asTexts()};
 }
 
 template <class Package>

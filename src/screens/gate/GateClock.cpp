@@ -8,19 +8,26 @@
 namespace quimbo {
 namespace {
 
+using std::chrono::milliseconds;
+
+constexpr milliseconds millisecondsPerSecond{1000};
+constexpr milliseconds millisecondsPerMinute = 60 * millisecondsPerSecond;
+constexpr milliseconds millisecondsPerHour = 60 * millisecondsPerMinute;
+constexpr milliseconds millisecondsPerDay = 24 * millisecondsPerHour;
+
 /// Takes the whole units out of the time that is left and writes them as a line.
-template <class Unit>
-std::string takeLine(std::chrono::milliseconds& left, std::string_view oneKey, std::string_view manyKey) {
-    const Unit whole = std::chrono::duration_cast<Unit>(left);
-    left -= whole;
-    return fmt::format("{} {}\n", whole.count(), LyricsManager::text(whole.count() <= 1 ? oneKey : manyKey));
+std::string takeLine(milliseconds& left, milliseconds unit, std::string_view oneKey,
+                     std::string_view manyKey) {
+    const auto whole = left / unit;
+    left %= unit;
+    return fmt::format("{} {}\n", whole, LyricsManager::text(whole <= 1 ? oneKey : manyKey));
 }
 
-std::string clockText(std::chrono::milliseconds left) {
-    std::string text = takeLine<std::chrono::days>(left, "day", "days");
-    text += takeLine<std::chrono::hours>(left, "hour", "hours");
-    text += takeLine<std::chrono::minutes>(left, "minute", "minutes");
-    return text + takeLine<std::chrono::seconds>(left, "second", "seconds");
+std::string clockText(milliseconds left) {
+    std::string text = takeLine(left, millisecondsPerDay, "day", "days");
+    text += takeLine(left, millisecondsPerHour, "hour", "hours");
+    text += takeLine(left, millisecondsPerMinute, "minute", "minutes");
+    return text + takeLine(left, millisecondsPerSecond, "second", "seconds");
 }
 
 } // namespace

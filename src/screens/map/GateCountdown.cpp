@@ -40,8 +40,9 @@ void GateCountdown::begin() {
 
 void GateCountdown::countDownTo(Date end) {
     PaymentManager::instance().EVENT_PURCHASE_SUCCESS.add(map_, [this](auto&) { ticking_.cancel(); });
-    ticking_ = onFrame(map_, [this, end] {
-        if (now() < end) return;
+    _unlockDate = end;
+    ticking_ = onFrame(map_, [this] {
+        if (now() < _unlockDate) return;
         ticking_.cancel();
         PaymentManager::instance().setChangesAfterPurchases();
         if (!BuyPackageWindow::buyPackageWindow) announce("timeMessage");

@@ -17,6 +17,7 @@ private:
     void countDownTo(Date end);
 
     Owner& map_;
+    Date _unlockDate;
     Handle ticking_;
 };
 

@@ -73,11 +73,11 @@ void MainMenu::addMainButtons() {
 }
 
 void MainMenu::addSocialButton() {
-    auto& button = add<FacebookButton>(socialCaption(), logInOrOut);
-    button.fitWidth(0.35 * stage().width)
+    logInLogOutButton = &add<FacebookButton>(socialCaption(), logInOrOut);
+    logInLogOutButton->fitWidth(0.35 * stage().width)
         .place(anchor::bottomRight, stage().at(anchor::bottomRight) - Point{margin, margin});
     for (Signal<>* change : {&Facebook::onLogIn(), &Facebook::onLogOut()})
-        change->add(*this, [&button] { button.recreate(socialCaption(), logInOrOut); });
+        change->add(*this, [this] { logInLogOutButton->recreate(socialCaption(), logInOrOut); });
 }
 
 void MainMenu::addPartnerButton(double top) {

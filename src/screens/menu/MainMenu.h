@@ -5,6 +5,8 @@
 
 namespace quimbo {
 
+class FacebookButton;
+
 /// The title screen.
 class MainMenu : public Sprite {
 public:
@@ -22,6 +24,8 @@ private:
     void addSocialButton();
     void addPartnerButton(double top);
     void play();
+
+    FacebookButton* logInLogOutButton = nullptr;
 };
 
 } // namespace quimbo

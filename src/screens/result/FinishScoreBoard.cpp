@@ -25,17 +25,26 @@ void FinishScoreBoard::createScoreBoard() {
 
     const LevelResult result = LevelResult::ofRunningLevel();
     playEffect(result.won() ? SoundEnum::END_OF_THE_LEVEL : SoundEnum::LOSS);
-    scoreBoard = &GameScreen::gameScreen->add<FinishScoreBoard>(result, Board::board->y);
-    nextMap = result.won();
-    recordResult(result);
-    if (!result.won()) Game::game->add<LostLiveWindow>();
+    scoreBoard = &GameScreen::gameScreen->add<FinishScoreBoard>(result);
+    scoreBoard->doIt(Board::board->y);
 }
 
-FinishScoreBoard::FinishScoreBoard(const LevelResult& result, double top)
-    : result_(result), life_(*this, {.onNormalPlay = [this] { onPlayAgain(); },
-                                     .onPremiumPlay = [this] { onPremiumPlay(); },
-                                     .ignoresPurchases = [] { return MiniShop::miniShop != nullptr; }}) {
-    addButtons(add<ResultPanel>(result, top, [this] { onClickShare(); }).frame());
+FinishScoreBoard::FinishScoreBoard(const LevelResult& result)
+    : result_(result), whichOption(result.whichOne()),
+      life_(*this, {.onNormalPlay = [this] { onPlayAgain(); },
+                    .onPremiumPlay = [this] { onPremiumPlay(); },
+                    .ignoresPurchases = [] { return MiniShop::miniShop != nullptr; }}) {}
+
+void FinishScoreBoard::doIt(double top) {
+    const auto& panel = add<ResultPanel>(result_, top, [this] { onClickShare(); });
+    whichBoard();
+    addButtons(panel.frame());
+}
+
+void FinishScoreBoard::whichBoard() const {
+    nextMap = result_.won();
+    recordResult(result_);
+    if (!result_.won()) Game::game->add<LostLiveWindow>();
 }
 
 void FinishScoreBoard::addButtons(const Rect& frame) {
@@ -43,24 +52,26 @@ void FinishScoreBoard::addButtons(const Rect& frame) {
     const auto hang = [&](DisplayObject& button, double across) {
         button.fitHeight(0.165 * stage().height).place({across, 0.2}, frame.at({across, 1}));
     };
-    hang(addButton(*this, "butt_reload", [this] { life_.playNormally(); }), 0);
-    if (result_.whichOne() != Constants::firstLost)
-        hang(addButton(*this, "butt_ok", [this] { leaveForMap(); }), result_.won() ? 1 : 0.5);
-    if (!result_.won()) hang(addAidButton(*this, [this] { life_.playWithAid(); }), 1);
-    addCornerButton(*this, "butt_main_exit", [this] {
-        playEffect(SoundEnum::END);
-        leaveForMap();
-    });
+    hang(addButton(*this, "butt_reload", [this] { onClickAgainButton(); }), 0);
+    if (whichOption != Constants::firstLost)
+        hang(addButton(*this, "butt_ok", [this] { onClickNextButton(); }), result_.won() ? 1 : 0.5);
+    if (!result_.won()) hang(addAidButton(*this, [this] { onClickPremiumButton(); }), 1);
+    addCornerButton(*this, "butt_main_exit", [this] { onClickExitButton(); });
 }
 
 void FinishScoreBoard::clearScoreBoard() {
     GameScreen::gameScreen->removeAll();
 }
 
-void FinishScoreBoard::leaveForMap() {
+void FinishScoreBoard::onClickNextButton() {
     clearScoreBoard();
     setMapId();
     Map::open();
+}
+
+void FinishScoreBoard::onClickExitButton() {
+    playEffect(SoundEnum::END);
+    onClickNextButton();
 }
 
 void FinishScoreBoard::onPlayAgain() {

@@ -13,7 +13,7 @@ class FinishScoreBoard : public Sprite {
 public:
     static inline Ref<FinishScoreBoard> scoreBoard;
 
-    /// The latest result was a win.
+    /// The latest result was a win, and no map has followed it yet.
     static inline RunValue<bool> nextMap;
 
     /// Judges and records the running level and opens the window on it. Does nothing while a window is
@@ -23,20 +23,28 @@ public:
     /// Makes the island that the next map should show the player's current one, in memory.
     static void setMapId();
 
-    FinishScoreBoard(const LevelResult& result, double top);
+    explicit FinishScoreBoard(const LevelResult& result);
 
     /// Tears down the window, the level screen and the board.
     void clearScoreBoard();
 
 private:
+    /// Builds the window, its frame starting at `top`, and acts on the outcome.
+    void doIt(double top);
+    /// All that the outcome does beyond its pictures.
+    void whichBoard() const;
     void addButtons(const Rect& frame);
-    void leaveForMap();
+    void onClickNextButton();
+    void onClickExitButton();
+    void onClickAgainButton() { life_.playNormally(); }
+    void onClickPremiumButton() { life_.playWithAid(); }
     void onPlayAgain();
     void onPremiumPlay();
     void openMiniShop(bool afterLosses);
     void onClickShare();
 
     LevelResult result_;
+    Constants::Outcome whichOption;
     LifeClaim life_;
 };
 

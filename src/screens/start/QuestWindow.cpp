@@ -69,18 +69,23 @@ Rect QuestWindow::addGoals(const Rect& frame) {
 
     const Rect scoreFrame = addFigure(*this, score, record.firstStar, boxAt(0.15));
     const Rect goalFrame = addFigure(*this, "x", goalOf(record), boxAt(0.58));
+    whichType(record, goalFrame);
+    return scoreFrame;
+}
+
+/// The icon of the goal's type, if it has one.
+void QuestWindow::whichType(const LevelRecord& record, const Rect& goalFrame) {
     if (const auto icon = goalIconName(record.victoryType, record.victoryFruitType); !icon.empty())
         hangGoalIcon(addImage(*this, icon).setSize(0.1 * stage().width, 0.07 * stage().height), goalFrame);
-    return scoreFrame;
 }
 
 void QuestWindow::addButtons(const Rect& frame) {
     const auto stand = [&](DisplayObject& button, double share) {
         button.fitHeight(0.2 * stage().height).place({share, 0.5}, frame.at({share, 1}));
     };
-    stand(addButton(*this, "butt_play_continue", [this] { life_.playNormally(); }), 0.25);
-    stand(addAidButton(*this, [this] { life_.playWithAid(); }), 0.75);
-    addCornerButton(*this, "butt_main_close", [this] { clear(); });
+    stand(addButton(*this, "butt_play_continue", [this] { onClickStartButton(); }), 0.25);
+    stand(addAidButton(*this, [this] { onClickPremiumButton(); }), 0.75);
+    addCornerButton(*this, "butt_main_close", [this] { onClickBackButton(); });
 }
 
 void QuestWindow::onNormalPlay() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/LevelRecord.h"
 #include "engine/PerRun.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
@@ -22,7 +23,11 @@ private:
     void makeWindow();
     Rect addStars(const Rect& frame);
     Rect addGoals(const Rect& frame);
+    void whichType(const LevelRecord& record, const Rect& goalFrame);
     void addButtons(const Rect& frame);
+    void onClickStartButton() { life_.playNormally(); }
+    void onClickPremiumButton() { life_.playWithAid(); }
+    void onClickBackButton() { clear(); }
     void onNormalPlay();
     void onPremiumPlay();
 
