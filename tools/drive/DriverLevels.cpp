@@ -5,7 +5,7 @@
 #include "drive/Driver.h"
 #include "external/lives/LiveRecharger.h"
 #include "external/premium/PremiumManager.h"
-#include "screens/level/GameScreen.h"
+#include "screens/start/LevelStart.h"
 
 namespace quimbo {
 namespace {
@@ -48,7 +48,7 @@ void Driver::level(int number) {
     requireLevel(number);
     closeEverything();
     winLevelsBefore(number);
-    GameScreen::startGame(number);
+    startLevel(number);
 }
 
 void Driver::level(int number, LevelRecord record) {

@@ -2,6 +2,8 @@
 #include "external/premium/PremiumManager.h"
 #include "support/ScreenTest.h"
 
+#include <set>
+
 namespace quimbo {
 namespace {
 
@@ -64,6 +66,45 @@ TEST_F(MainMenuTest, PlayBeforeTheLevelsAreLoadedWaitsAndThenShowsTheRightIsland
     game().wait(0.5);
     EXPECT_FALSE(shows("black_mask_50proc"));
     EXPECT_TRUE(shows("mapa_lokacji_bg_tlo_wieloekranowe_2"));
+}
+
+TEST_F(MainMenuTest, ThePartnersButtonTremblesAndWorksInEveryMenu) {
+    writeSave(1, 0);
+    toMenu();
+    for (int menu = 0; menu < 2; ++menu) {
+        std::set<double> rightEdges;
+        for (int look = 0; look < 20; ++look) {
+            game().wait(0.1);
+            rightEdges.insert(boundsOf("giftiz_logo_png").right());
+        }
+        EXPECT_GT(rightEdges.size(), 1);
+        EXPECT_THAT(rightEdges, testing::Each(testing::DoubleNear(710, 3.001)));
+        sounds();
+        press({"giftiz_logo_png"});
+        EXPECT_THAT(sounds(), testing::ElementsAre("gdk_plip_mp3"));
+        press({"Close"});
+        toMap();
+        press({"butt_main_exit_OFF"});
+    }
+}
+
+TEST_F(MainMenuTest, TheGameCanBePlayedWithoutAndroidsServices) {
+    for (const DeviceKind device : {DeviceKind::Ios, DeviceKind::None}) {
+        options.game.device = device;
+        writeSave(2, 0);
+        toMenu();
+        EXPECT_FALSE(shows("giftiz_logo_png"));
+        press({"butt_shop_OFF"});
+        EXPECT_EQ(shows("waiting_off"), device == DeviceKind::Ios);
+        press({"butt_main_close_OFF"});
+        makeEasy(2);
+        toMap();
+        press({"3", "butt_play_continue_OFF"});
+        win();
+        press({"share"});
+        EXPECT_EQ(shows("Log in"), device == DeviceKind::Ios);
+        EXPECT_EQ(readStored("save.json")["levelsFinished"], 3);
+    }
 }
 
 } // namespace

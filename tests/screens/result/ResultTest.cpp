@@ -1,7 +1,11 @@
 #include "content/Content.h"
+#include "external/payment/PaymentManager.h"
 #include "external/premium/PremiumManager.h"
+#include "external/social/Facebook.h"
 #include "screens/result/FinishScoreBoard.h"
 #include "support/ScreenTest.h"
+
+#include <fmt/format.h>
 
 namespace quimbo {
 namespace {
@@ -16,6 +20,8 @@ protected:
         toMap();
         press({std::to_string(level + 1), "butt_play_continue_OFF"});
     }
+
+    void goHome() { press({"butt_main_pause_OFF", "butt_home_OFF"}); }
 
     json saved(int level) const { return readStored("save.json")["levels"][level]; }
     static int lives() { return PremiumManager::countOfType(PackageType::LIVE_TYPE); }
@@ -85,6 +91,61 @@ TEST_F(ResultTest, AnIslandsLastLevelLeadsToTheNextIslandIfThereIsOne) {
         toMap();
         EXPECT_NO_THROW(mapCorner(island));
     }
+}
+
+TEST_F(ResultTest, OnlyTheWinOfItsLastLevelLeadsOffAnIslandAndOnlyOnce) {
+    enter(48, 48);
+    makeEasy(49);
+    PaymentManager::disablePremiumLevels();
+    win();
+    press({"butt_ok_OFF"});
+    closeMessages();
+    press({"50", "butt_play_continue_OFF"});
+    goHome();
+    toMap();
+    ASSERT_NO_THROW(mapCorner(0));
+
+    press({"50", "butt_play_continue_OFF"});
+    win();
+    press({"butt_ok_OFF"});
+    closeMessages();
+    press({"butt_main_exit_OFF"});
+    toMap();
+    EXPECT_NO_THROW(mapCorner(1));
+}
+
+TEST_F(ResultTest, TheScoreIsSharedAfterTheLogInUnlessTheWindowHasGone) {
+    enter(2, 2);
+    win();
+    press({"share", "Log in"});
+    EXPECT_TRUE(shows(fmt::format("I scored {} points in Quimbo's level 3 !", board().score())));
+    press({"Post"});
+
+    Facebook::logOut();
+    press({"share", "Cancel", "butt_ok_OFF"});
+    closeMessages();
+    press({"butt_main_exit_OFF", "log in", "Log in"});
+    EXPECT_TRUE(shows("log out"));
+    EXPECT_FALSE(shows("Post"));
+}
+
+TEST_F(ResultTest, OnlyALossOrGoingHomeStartsTheRechargeOfAFullSetOfLives) {
+    const auto recharging = [this] {
+        return !readStored("QUIMBO_TRANSACTIONS.json").value("rechargeStartDate", "").empty();
+    };
+    enter(2, 2);
+    win();
+    EXPECT_EQ(std::pair(lives(), recharging()), std::pair(5, false));
+    press({"butt_reload_OFF"});
+    giveUp();
+    EXPECT_EQ(std::pair(lives(), recharging()), std::pair(4, true));
+    press({"butt_reload_OFF"});
+    goHome();
+    toMenu();
+    EXPECT_EQ(lives(), 3);
+    game().skip(2 * PremiumManager::rechargeTime);
+    toMenu();
+    EXPECT_EQ(std::pair(lives(), recharging()), std::pair(5, false));
 }
 
 } // namespace
