@@ -54,6 +54,8 @@ Point Monkey::somethingToPress() {
         std::erase_if(offered, [](const Target& target) {
             return !target.name.ends_with("_OFF") || target.name.starts_with("butt_unactive");
         });
+    if (chance(0.9) && openWindows().contains("QuitDialog")) // Or relaunches would take most of the time.
+        std::erase_if(offered, [](const Target& target) { return target.name == "butt_ok_OFF"; });
     return offered.empty() ? anywhere() : random_.pick(offered).point;
 }
 
