@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
 
+#include <csignal>
+
 namespace quimbo {
 namespace fs = std::filesystem;
 namespace {
@@ -31,6 +33,7 @@ void report(std::string_view action, const fs::path& path, std::error_code error
 
 Storage::Storage(fs::path folder)
     : folder_(created(std::move(folder))), lock_(folder_, O_RDONLY | O_DIRECTORY) {
+    std::signal(SIGXFSZ, SIG_IGN); // A limit on file sizes is to fail the write, not to end the program.
     if (lock_ && ::flock(lock_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw FatalError("another copy is already running on " + folder_.string());
 }

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 #include "core/Constants.h"
+#include "drive/Autoplay.h"
 #include "endurance/EnduranceTest.h"
 #include "endurance/Mutator.h"
 #include "engine/Errors.h"
@@ -47,7 +48,7 @@ TEST_F(MutationTest, ADamagedPlayerFileIsUnderstoodOrKeptAndTheGameGoesOn) {
         launch();
         const int won = Content::playerData().levelsFinished;
         player().enterLevel(std::min(won, int(Content::boards().size()) - 1));
-        playAndLeave(random);
+        random.next() < 0.5 ? playAndLeave(random) : autoplay(game());
         player().goToMenu();
         game().engine().deactivate();
         quit();

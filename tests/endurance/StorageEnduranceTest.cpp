@@ -50,18 +50,14 @@ struct Progress {
 /// No file of this process can grow beyond that many bytes while it lives, whoever runs the test.
 class FullDisk {
 public:
-    explicit FullDisk(rlim_t room) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t room) {
         ::getrlimit(RLIMIT_FSIZE, &usual_);
         const rlimit tight{room, usual_.rlim_max};
         ::setrlimit(RLIMIT_FSIZE, &tight);
     }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, handler_);
-    }
+    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &usual_); }
 
 private:
-    sighandler_t handler_;
     rlimit usual_{};
 };
 
