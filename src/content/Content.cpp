@@ -33,13 +33,11 @@ Loaded& loaded() {
     return perRun<Loaded>();
 }
 
-/// The loops end at the first missing file, so only now does it show whether the map would lead nowhere.
-void checkNothingIsMissing() {
-    const auto& maps = Content::maps();
-    if (std::ssize(maps) < Content::numberOfMaps())
-        throw BadBundle(JSONManager::locationPath(int(maps.size())), "the file is missing or can't be read");
-    if (Content::boards().empty())
-        throw BadBundle(JSONManager::levelPath(0), "the file is missing or can't be read");
+/// The loops end at the first missing file, so only now does it show whether there is anything to play.
+void checkSomethingToPlay() {
+    constexpr const char* reason = "the file is missing or can't be read";
+    if (Content::maps().empty()) throw BadBundle(JSONManager::locationPath(0), reason);
+    if (Content::boards().empty()) throw BadBundle(JSONManager::levelPath(0), reason);
 }
 
 } // namespace
@@ -80,7 +78,9 @@ void Content::loadMapsInfo() {
 }
 
 void Content::markLoaded() {
-    checkNothingIsMissing();
+    checkSomethingToPlay();
+    // The map must not lead to an island whose file is missing.
+    numberOfMaps() = std::min(numberOfMaps(), JSONManager::lastLocationLoaded());
     loaded().levelsLoaded = true;
     trace("ALL LEVELS LOADED !");
     events().levelsLoaded.dispatch();

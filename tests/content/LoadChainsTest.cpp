@@ -53,7 +53,9 @@ TEST_F(LoadChainsTest, TheLanguageFallsBackToEnglishAndThenToTheKeys) {
 TEST_F(LoadChainsTest, OptionalFilesMayBeMissing) {
     removeFromBundle("assets/json/locs/packages.json");
     removeFromBundle("assets/json/levels/data20.json");
+    removeFromBundle("assets/json/locs/lokacje1.json");
     launch();
+    EXPECT_EQ(Content::numberOfMaps(), 1);
     EXPECT_EQ(Content::boards().size(), 20);
     EXPECT_EQ(Content::getPackagePrice(17), "price not found");
     EXPECT_FALSE(Utils::loadJSON("nothing.json", [](JsonView) {}));
@@ -71,7 +73,7 @@ TEST_F(LoadChainsTest, ABadBundleFileEndsTheStartAndTouchesNoPlayerFile) {
         {"scoring.json", std::nullopt},
         {"scoring.json", R"({"standard": "five"})"},
         {"assets/json/locs/maps.json", std::nullopt},
-        {"assets/json/locs/lokacje2.json", std::nullopt},
+        {"assets/json/locs/lokacje0.json", std::nullopt},
         {"assets/json/locs/lokacje1.json", readBundled("assets/json/locs/lokacje0.json").dump()},
         {"assets/json/locs/packages.json", "{"},
         {"assets/json/lyrics/en_lyrics.json", "[]"},
