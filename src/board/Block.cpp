@@ -15,6 +15,7 @@ Block::Block(const Grid& grid, Cell at, CellSize size) : idX(at.x), idY(at.y), g
     loadPicture();
     if (piece().clock) addClock(*piece().clock);
     if (piece().chain > 0) addChain();
+    addListener();
 }
 
 void Block::loadPicture() {
@@ -40,6 +41,8 @@ void Block::hidePic() {
 
 void Block::addClock(int seconds) {
     add<TimeBonus>(seconds, size_);
+    if (chain) addChild(*chain);
+    if (frame) addChild(*frame);
 }
 
 void Block::addChain() {

@@ -31,6 +31,11 @@ public:
     void addFrame();
     void removeFrame();
 
+    /// Whether a touch that begins in its cell counts. Fixtures never listen.
+    bool listens() const { return listens_; }
+    void addListener() { listens_ = !piece().isFixture(); }
+    void removeListener() { listens_ = false; }
+
     /// The hint's pulse.
     void scaleUp();
     void clear() { dispose(); }
@@ -42,6 +47,7 @@ private:
     CellSize size_;
     Image* pic = nullptr;
     Image* frame = nullptr;
+    bool listens_ = false;
 };
 
 } // namespace quimbo

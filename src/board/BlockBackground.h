@@ -11,6 +11,8 @@ public:
     BlockBackground(Cell cell, CellSize size) : Image("background") {
         setSize(size.bWidth + 1, size.bHeight + 1).place(anchor::topLeft, size.cornerOf(cell));
     }
+
+    void clear() { dispose(); }
 };
 
 } // namespace quimbo

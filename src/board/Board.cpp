@@ -10,6 +10,7 @@
 #include "rules/GridBuilder.h"
 
 #include <cmath>
+#include <utility>
 
 namespace quimbo {
 
@@ -33,7 +34,8 @@ void Board::loadBoard(const LevelRecord& level) {
     limitValue = level.limitValue + PremiumManager::getLimit();
     fruitPool = FruitPool(level.fruitPool);
     victory.emplace(display_, level.victoryType, level.victoryValue, level.victoryFruitType, fruitPool);
-    bonus_.emplace(*this, display_, level.bonusPool);
+    Bonus::setBonusPool(level.bonusPool);
+    bonus_.emplace(*this, display_);
     countMushroomLimit();
 
     grid_ = buildGrid(level, maker_, bonus_->rewardValue());
@@ -78,19 +80,28 @@ void Board::countMushroomLimit() {
     maker_.maxMushroomsOnBoard = std::min(halfTheGoal, victory->delta());
 }
 
+/// The cell is empty until the caller fills it.
+void Board::clearBlock(Cell cell) {
+    std::exchange(data[cell], nullptr)->clear();
+    grid_[cell] = {};
+}
+
 Block& Board::replacePiece(Cell cell, BlockType type, Fruit fruit, int clockSeconds) {
-    data[cell]->clear();
+    clearBlock(cell);
     grid_[cell] = maker_.make(type, fruit, clockSeconds);
     data[cell] = &add<Block>(grid_, cell, cellSize_);
     return *data[cell];
 }
 
 void Board::changeType(Cell cell, BlockType type) {
-    grid_[cell].type = type;
+    Piece& piece = grid_[cell];
+    piece.type = type;
+    if (type == BlockType::TIME_BONUS) data[cell]->addClock(piece.clock.emplace(Bonus::setRewardValue()));
     data[cell]->loadPicture();
 }
 
-void Board::assignCell(Block& block, Cell cell) {
+/// The block belongs to that cell at once; a tween takes its picture there later.
+void Board::moveBlockTo(Block& block, Cell cell) {
     data[cell] = &block;
     block.idX = cell.x;
     block.idY = cell.y;
@@ -112,6 +123,7 @@ void Board::endTies() {
     if (board == this) Game::levelActive = false;
     if (bonus_) bonus_->clearBonus();
     if (victory) victory->clear();
+    effects_.clear();
     listenersOn = false;
     Sprite::endTies();
 }

@@ -22,6 +22,10 @@ class Board : public Sprite, private StepEvents {
 public:
     static inline Ref<Board> board;
 
+    // The colours of a limit that is running out.
+    static constexpr std::uint32_t fontColor = 0xBF0900;
+    static constexpr std::uint32_t fontFrameColor = 0xFFFFFF;
+
     explicit Board(LevelDisplay& display);
 
     int id = 0;
@@ -40,6 +44,8 @@ public:
     void clearBoard() { dispose(); }
 
     int score() const { return _score.current(); }
+    void setScore(int value) { _score.setCurrent(value); }
+    void increaseProgress(int amount = 1) { victory->increaseProgress(amount); }
     const Grid& grid() const { return grid_; }
     Block& blockAt(Cell cell) const { return *data[cell]; }
     CellSize cellSize() const { return cellSize_; }
@@ -60,6 +66,9 @@ public:
 
     /// Puts a newly made piece in place of the one there.
     Block& replacePiece(Cell cell, BlockType type = {}, Fruit fruit = {}, int clockSeconds = 0);
+
+    /// The piece there takes another type and its picture. As a clock piece it gets a new badge.
+    void changeType(Cell cell, BlockType type);
 
     void shuffleBoard();
     void spawnChains(int amount);
@@ -85,14 +94,15 @@ private:
     void layOut(const LevelRecord& level);
     void addPictures();
     void countMushroomLimit();
-    void changeType(Cell cell, BlockType type);
-    void assignCell(Block& block, Cell cell);
+    void clearBlock(Cell cell);
+    void moveBlockTo(Block& block, Cell cell);
     void after(double seconds, std::function<void()> phase);
     bool goalIs(VictoryType type) const { return victory->type() == type; }
 
     // BoardSwap.cpp
     void slide(Cell to);
     void nudge(Cell cell, Cell towards);
+    void playSwap();
     void pieceFades(Cell cell) override;
     void fadeOutBlock(Cell cell);
     void fadeInBlock(Cell cell);
@@ -109,12 +119,15 @@ private:
     void reportDestroyed(const Piece& piece);
     void playDrop();
     void spawnSpecials();
+    void playSpecial();
 
     // BoardDamage.cpp
     void dmgJar(Cell cell) override;
     void dealDmg();
     void dmgStone(Cell cell);
     void dmgChain(Cell cell);
+    void fadeOutChain(Cell cell);
+    void fadeInChain(Cell cell);
     void destroyChain(Cell cell);
     void dmgHive(Cell upper);
     void dmgBigJar(Cell main);
@@ -161,6 +174,8 @@ private:
     PerCell<Ref<Jar>> jars;
     TweenQueue fadeOutTweens;
     TweenQueue fadeInTweens;
+    TweenQueue swapTweens;
+    TweenQueue specialTweens;
 
     // In seconds of the level clock.
     int timeLastSwap = 0;

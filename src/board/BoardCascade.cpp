@@ -66,10 +66,10 @@ void Board::dropBlock(Cell cell) {
     Block& destroyed = *data[cell];
     const Cell top = step_.liftToTop(cell);
     for (Cell lower = cell; lower != top; --lower.y) {
-        assignCell(*data[lower + towards::up], lower);
+        moveBlockTo(*data[lower + towards::up], lower);
         data[lower]->fell = true;
     }
-    assignCell(destroyed, top);
+    moveBlockTo(destroyed, top);
 
     reportDestroyed(piece);
     Block& refill = replacePiece(top);
@@ -80,16 +80,18 @@ void Board::dropBlock(Cell cell) {
 void Board::reportDestroyed(const Piece& piece) {
     if (Bonus* bonus = Bonus::currentBonus; bonus && piece.joinsRuns() && piece.fruit == bonus->fruit())
         bonus->increaseProgress();
-    if (goalIs(VictoryType::VICTORY_FRUITS) && piece.fruit == victory->fruit()) victory->increaseProgress();
+    if (goalIs(VictoryType::VICTORY_FRUITS) && piece.fruit == victory->fruit()) increaseProgress();
 
     if (piece.is(BlockType::TIME_BONUS)) {
-        if (limitType == LimitType::TIME_LIMIT)
+        if (limitType != LimitType::TIME_LIMIT)
+            trace("We shouldnt have time bonus in level without time limit!");
+        else if (piece.clock)
             limitValue += *piece.clock;
         else
-            trace("We shouldnt have time bonus in level without time limit!");
+            trace("where is my clock!");
     } else if (piece.is(BlockType::MUSHROOM)) {
         playEffect(SoundEnum::MUSHROOM);
-        if (goalIs(VictoryType::VICTORY_MUSHROOMS)) victory->increaseProgress();
+        if (goalIs(VictoryType::VICTORY_MUSHROOMS)) increaseProgress();
         --maker_.mushroomsOnBoard;
         countMushroomLimit();
     } else if (piece.isHive()) {
@@ -117,8 +119,13 @@ void Board::spawnSpecials() {
         if (!grid_.contains(cell)) continue;
         Block& special = replacePiece(cell, type, fruit);
         special.alpha = 0;
-        tween(special, specialFadeTime, {.alpha = 1});
+        specialTweens.add(special, specialFadeTime, {.alpha = 1});
     }
+    playSpecial();
+}
+
+void Board::playSpecial() {
+    specialTweens.start();
     after(pauseAfterSpawn, [this] { checkBoard(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/PieceTextures.h"
+#include "engine/Trace.h"
 #include "rules/BigJar.h"
 #include "sounds/SoundEffectManager.h"
 
@@ -16,7 +17,7 @@ constexpr double bigJarFillTime = 0.6;
 } // namespace
 
 void Board::dmgJar(Cell cell) {
-    if (goalIs(VictoryType::VICTORY_JARS)) victory->increaseProgress();
+    if (goalIs(VictoryType::VICTORY_JARS)) increaseProgress();
     const int left = --grid_.jars[cell];
     jars[cell]->show(left);
     if (left == 1) _score.pointsFromDamagingJar();
@@ -30,12 +31,17 @@ void Board::dmgJar(Cell cell) {
 
 void Board::dealDmg() {
     for (const Cell cell : std::exchange(step_.damagedObjects, {})) {
-        switch (grid_[cell].type) {
-        case BlockType::JAR_MAIN: dmgBigJar(cell); break;
-        case BlockType::HIVE_UPPER: dmgHive(cell); break;
-        case BlockType::STONE: dmgStone(cell); break;
-        default: dmgChain(cell);
-        }
+        const Piece& piece = grid_[cell];
+        if (piece.is(BlockType::JAR_MAIN))
+            dmgBigJar(cell);
+        else if (piece.is(BlockType::HIVE_UPPER))
+            dmgHive(cell);
+        else if (piece.is(BlockType::STONE))
+            dmgStone(cell);
+        else if (piece.chain > 0)
+            dmgChain(cell);
+        else
+            trace("DAMAGING: {} - something wrong!", int(piece.type));
     }
 }
 
@@ -53,7 +59,15 @@ void Board::dmgStone(Cell cell) {
 void Board::dmgChain(Cell cell) {
     --grid_[cell].chain;
     wormsHit_.push_back(cell);
+    fadeOutChain(cell);
+    fadeInChain(cell);
+}
+
+void Board::fadeOutChain(Cell cell) {
     fadeOutTweens.add(*data[cell]->chain, Constants::fadeTime, {.alpha = 0.5});
+}
+
+void Board::fadeInChain(Cell cell) {
     fadeInTweens.add(*data[cell]->chain, Constants::fadeTime, {.alpha = 1});
 }
 
@@ -100,7 +114,7 @@ void Board::dmgBigJar(Cell main) {
 void Board::delayDmgJar(Cell main) {
     const int left = grid_[main].hitPoints;
     if (left > 0) return redrawBigJar(main, Constants::maxBigJarHp + 1 - left);
-    victory->increaseProgress();
+    increaseProgress();
     effects_.tossAwayBigJar(main);
     for (const Cell quarter : bigJarQuarters)
         step_.doom(main + quarter);

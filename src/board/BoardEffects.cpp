@@ -104,7 +104,8 @@ void BoardEffects::tossAwayBigJar(Cell main) {
 }
 
 void BoardEffects::playWasp() {
-    auto& wasp = screen_.add<Image>("osa_w_ataku1_500x400");
+    if (!wasps_) wasps_ = &scene().add<Sprite>();
+    auto& wasp = wasps_->add<Image>("osa_w_ataku1_500x400");
     const Point scale = Point{board_.width(), board_.height()} * 0.002;
     wasp.touchable = false;
     wasp.pivot = wasp.localBounds().at({0.66, 0.66});
@@ -114,6 +115,10 @@ void BoardEffects::playWasp() {
     playEffect(SoundEnum::WASP);
     tween(wasp.setScale(0.1), Constants::waspAnimationDuration,
           {.scaleX = scale.x, .scaleY = scale.y, .onComplete = clearFloatingPic(wasp)});
+}
+
+void BoardEffects::clear() {
+    if (wasps_) wasps_->dispose();
 }
 
 } // namespace quimbo

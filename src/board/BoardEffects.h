@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Block.h"
+#include "engine/Ref.h"
 
 namespace quimbo {
 
@@ -25,7 +26,12 @@ public:
     void tossSpareBugAway(Cell cell);
 
     void tossAwayBigJar(Cell main);
+
+    /// It flies above every screen and window, so it doesn't go with the level screen: see `clear`.
     void playWasp();
+
+    /// Takes away the wasps that are still flying.
+    void clear();
 
 private:
     void burst(const Block& block, std::string_view texture, const ParticleConfig& config, double seconds);
@@ -33,6 +39,7 @@ private:
 
     Board& board_;
     Sprite& screen_;
+    Ref<Sprite> wasps_;
 };
 
 } // namespace quimbo

@@ -74,7 +74,7 @@ void Board::playShuffle(const PerCell<Cell>& origins) {
     const PerCell<Block*> before = data;
     grid_.forEachCell([&](Cell cell) {
         if (!isShuffled(grid_[cell], fruitPool)) return;
-        assignCell(*before[origins[cell]], cell);
+        moveBlockTo(*before[origins[cell]], cell);
         const Point corner = cellSize_.cornerOf(cell);
         tween(*data[cell], Constants::shuffleTime, {.x = corner.x + 1, .y = corner.y + 1});
     });

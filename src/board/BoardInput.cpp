@@ -14,7 +14,7 @@ void BoardInput::control(const Touch& touch) {
 
     const Cell cell = cellUnder(touch.position);
     if (touch.phase == TouchPhase::Began) {
-        if (!board_.grid()[clamped(cell)].isFixture()) tStart = clamped(cell);
+        if (board_.blockAt(clamped(cell)).listens()) tStart = clamped(cell);
     } else if (start) {
         cell == *start ? tap(cell) : swipe(*start, cell);
     }

@@ -14,8 +14,8 @@ void Board::swapPosition(Swap swap) {
     if (isAccepted(grid_, swap)) {
         // The blocks go first: the special pieces that the swap sets off report their new cells.
         Block& first = *data[swap.first];
-        assignCell(*data[swap.second], swap.first);
-        assignCell(first, swap.second);
+        moveBlockTo(*data[swap.second], swap.first);
+        moveBlockTo(first, swap.second);
         swapPieces(step_, swap);
         slide(swap.first);
         slide(swap.second);
@@ -29,19 +29,25 @@ void Board::swapPosition(Swap swap) {
         nudge(swap.first, swap.second);
         nudge(swap.second, swap.first);
     }
+    playSwap();
+}
+
+void Board::playSwap() {
+    swapTweens.start();
     after(Constants::moveTime, [this] { checkBoard(); });
 }
 
 void Board::slide(Cell to) {
     const Point corner = cellSize_.cornerOf(to);
-    tween(*data[to], Constants::moveTime, {.x = corner.x, .y = corner.y});
+    swapTweens.add(*data[to], Constants::moveTime, {.x = corner.x, .y = corner.y});
 }
 
 /// Half way to the other cell and back.
 void Board::nudge(Cell cell, Cell towards) {
     const Point home = cellSize_.cornerOf(cell);
     const Point turn = (home + cellSize_.cornerOf(towards)) * 0.5;
-    tween(*data[cell], Constants::moveTime, {.x = home.x, .y = home.y, .via = turn, .ease = Ease::Linear});
+    swapTweens.add(*data[cell], Constants::moveTime,
+                   {.x = home.x, .y = home.y, .via = turn, .ease = Ease::Linear});
 }
 
 void Board::pieceFades(Cell cell) {

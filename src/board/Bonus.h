@@ -22,8 +22,13 @@ class Bonus : public Owner {
 public:
     static inline Ref<Bonus> currentBonus;
 
-    /// No list means the default pool.
-    Bonus(Board& board, LevelDisplay& display, const std::optional<std::vector<BonusPoolEntry>>& pool);
+    // What the goals of a level are drawn from. Each pool is set once and lasts until `clearBonus`.
+    static void
+    setBonusPool(const std::optional<std::vector<BonusPoolEntry>>& list = {}); ///< None: the default.
+    static void setFruitPool(const std::vector<Fruit>& fruits);
+
+    /// Starts the first goal. Pools that are not set become the default pool and the board's fruits.
+    Bonus(Board& board, LevelDisplay& display);
 
     /// The seconds of a clock piece, drawn afresh.
     static int setRewardValue();
@@ -40,20 +45,17 @@ public:
     /// Lays the goal's pictures out afresh.
     void redrawBonus();
 
-    /// There is no goal any more. Its pictures stay.
-    void clearBonus() { cancelAll(); }
+    /// There is no goal any more, and there are no pools. The pictures stay.
+    void clearBonus();
 
 private:
-    void setBonusPool(const std::optional<std::vector<BonusPoolEntry>>& list);
-    void setFruitPool(const std::vector<Fruit>& fruits);
     void startGoal();
+    void showGoal();
     void reward();
 
     Board& board_;
     LevelDisplay& display_;
-    std::vector<BonusType> bonusPool_;
-    std::vector<Fruit> fruitPool_; ///< Each fruit once, so all are equally likely.
-    BonusFrame* frame_ = nullptr;
+    BonusFrame* frame_ = nullptr; ///< Null with an empty pool.
 
     BlockType _type = BlockType::NOT_MARKED;
     Fruit _fruit = Fruit::RANDOM;

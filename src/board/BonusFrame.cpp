@@ -27,9 +27,8 @@ BonusFrame::BonusFrame(const Bonus& bonus, const Rect& box) {
     touchable = false;
     createBonusLabel(bonus.goal() - bonus.progress(), box);
     const double iconWidth = box.width / 3;
-    addImage(*this, fruitIcon(bonus.fruit()))
-        .fitWidth(iconWidth)
-        .place(anchor::left, {box.x - iconWidth / 3.8, box.centre().y});
+    Image& fruitImage = addImage(*this, fruitIcon(bonus.fruit()));
+    fruitImage.fitWidth(iconWidth).place(anchor::left, {box.x - iconWidth / 3.8, box.centre().y});
     addAward(bonus, box);
 }
 

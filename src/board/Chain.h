@@ -11,6 +11,7 @@ public:
     Chain(int hitPoints, CellSize size) : Image(textureFor(hitPoints)) { setSize(size.bWidth, size.bHeight); }
 
     void show(int hitPoints) { setTexture(textureFor(hitPoints)); }
+    void clear() { dispose(); }
 
 private:
     static std::string_view textureFor(int hitPoints) { return hitPoints > 1 ? "robal1" : "robal2"; }

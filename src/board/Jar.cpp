@@ -23,7 +23,7 @@ void Jar::show(int hitPoints) {
 void Jar::tossAway() {
     const Point goal = size_.scaled(Constants::jarDestination);
     tween(pic, Constants::jarTossDuration, {.alpha = 0.3});
-    tween(*this, Constants::jarTossDuration, {.x = goal.x, .y = goal.y, .onComplete = [this] { dispose(); }});
+    tween(*this, Constants::jarTossDuration, {.x = goal.x, .y = goal.y, .onComplete = [this] { clear(); }});
 }
 
 void Jar::scaleUp() {

@@ -16,6 +16,7 @@ public:
     /// Flies off towards the goal frame and is gone.
     void tossAway();
     void scaleUp();
+    void clear() { dispose(); }
 
 private:
     CellSize size_;

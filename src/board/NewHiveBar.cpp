@@ -13,6 +13,13 @@ constexpr double _progressMaxWidthHive = 276;
 
 } // namespace
 
+NewHiveBar::NewHiveBar(const Rect& box) : box_(box) {
+    if (instance)
+        trace("We already have hivebar!");
+    else
+        instance = this;
+}
+
 void NewHiveBar::addGraphics() {
     const DisplayObject& trough = addImage(*this, "hud_progress_bar_osy_bg").cover(box_);
     fill_ = &add<Scale9Sprite>(assets().getTexture("hud_progress_bar_osy_bar0"),

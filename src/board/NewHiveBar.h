@@ -12,7 +12,7 @@ class NewHiveBar : public Sprite {
 public:
     static inline Ref<NewHiveBar> instance;
 
-    explicit NewHiveBar(const Rect& box) : box_(box) { instance = this; }
+    explicit NewHiveBar(const Rect& box);
 
     Signal<> onFull;
 

@@ -23,11 +23,10 @@ void Score::setScoring(JsonView file) {
     Content::loadPlayerData();
 }
 
-void Score::addPoints(int amount) {
-    const std::int64_t room = largest - _current;
-    std::int64_t gain = amount;
-    for (const int modifier : {count_.modifier, combo_.modifier, endLevelModifier})
-        gain = std::min(gain * modifier, room);
+void Score::setCurrent(std::int64_t value) {
+    std::int64_t gain = std::clamp<std::int64_t>(value, 0, largest) - _current;
+    for (const int modifier : {_count.modifier, _combo.modifier, endLevelModifier})
+        gain = std::clamp<std::int64_t>(gain * modifier, -_current, largest - _current);
     _current += int(gain);
     displayScore();
 

@@ -24,7 +24,11 @@ public:
     int endLevelModifier = 1;
 
     int current() const { return _current; }
-    void addPoints(int amount);
+
+    /// It is the difference that is multiplied and added, so the score may land beyond that value.
+    void setCurrent(std::int64_t value);
+
+    void addPoints(int amount) { setCurrent(std::int64_t{_current} + amount); }
     void increaseScore(BlockType destroyed);
 
     void pointsFromDamagingChain() { addPoints(table_.damageChain); }
@@ -35,9 +39,9 @@ public:
     void pointsFromDamagingJar() { addPoints(table_.damageJar); }
     void pointsFromDestroyingJar() { addPoints(table_.destroyJar); }
 
-    void increaseCount() { count_.increase(table_.count); }
-    void increaseCombo() { combo_.increase(table_.combo); }
-    void resetModifiers() { count_ = combo_ = {}; }
+    void increaseCount() { _count.increase(table_.count); }
+    void increaseCombo() { _combo.increase(table_.combo); }
+    void resetModifiers() { _count = _combo = {}; }
 
     void displayScore();
     bool isFirstStarGained() const;
@@ -55,8 +59,8 @@ private:
     LevelDisplay& display_;
     const ScoringTable& table_ = Content::scoring();
     int _current = 0;
-    Streak count_; ///< Pieces destroyed since the board was last still.
-    Streak combo_; ///< Cascade steps since then.
+    Streak _count; ///< Pieces destroyed since the board was last still.
+    Streak _combo; ///< Cascade steps since then.
 };
 
 } // namespace quimbo

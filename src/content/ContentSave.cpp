@@ -8,7 +8,7 @@ namespace quimbo {
 namespace {
 
 struct CurrentSave {
-    PlayerData data;
+    PlayerData _playerData;
     bool loaded = false;
 };
 
@@ -19,7 +19,7 @@ bool Content::hasPlayerData() {
 }
 
 PlayerData& Content::playerData() {
-    return perRun<CurrentSave>().data;
+    return perRun<CurrentSave>()._playerData;
 }
 
 void Content::setPlayerData(PlayerData save) {

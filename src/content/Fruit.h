@@ -23,9 +23,12 @@ enum class Fruit : int {
     PRZESZKODA = 13,
 };
 
+constexpr std::array FRUITS{Fruit::JABLKO, Fruit::KIWI,  Fruit::JAGODA,    Fruit::GRUSZKA,  Fruit::CYTRYNA,
+                            Fruit::SLIWKA, Fruit::BANAN, Fruit::TRUSKAWKA, Fruit::WISIENKA, Fruit::KOKOS};
+
 /// One of the ten fruits that grow, as opposed to a placeholder code.
 constexpr bool isRealFruit(Fruit fruit) {
-    return fruit >= Fruit::JABLKO && fruit <= Fruit::KOKOS;
+    return fruit >= FRUITS.front() && fruit <= FRUITS.back();
 }
 
 /// The fruit's texture name, or an empty text when the code is no real fruit.

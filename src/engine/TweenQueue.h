@@ -4,13 +4,12 @@
 
 namespace quimbo {
 
-/// Paused tweens that are started together, in the order in which they were added. A tween without
-/// properties serves as the timer of the batch. One whose target has gone by then is left out.
+/// Paused tweens that are started together, in the order in which they were added. One whose target has
+/// gone by then is left out.
 class TweenQueue {
 public:
     void add(DisplayObject& target, double seconds, TweenTo to);
     void start();
-    void clear() { paused_.clear(); }
 
 private:
     struct Paused {

@@ -11,10 +11,11 @@ namespace quimbo {
 /// The fruits that a level draws from. It is never empty; a fruit listed twice comes twice as often.
 class FruitPool {
 public:
-    /// An empty list means the first five fruits.
+    static constexpr int NUM_FRUITS = 5;
+
+    /// An empty list means the first `NUM_FRUITS` fruits.
     explicit FruitPool(std::vector<Fruit> fruits = {}) : fruits_(std::move(fruits)) {
-        if (fruits_.empty())
-            fruits_ = {Fruit::JABLKO, Fruit::KIWI, Fruit::JAGODA, Fruit::GRUSZKA, Fruit::CYTRYNA};
+        if (fruits_.empty()) fruits_.assign(FRUITS.begin(), FRUITS.begin() + NUM_FRUITS);
     }
 
     const std::vector<Fruit>& entries() const { return fruits_; }

@@ -22,6 +22,13 @@ private:
     std::array<T, Constants::fruitsInRow * Constants::fruitsInCol> values_{};
 };
 
+/// As much of a piece as decides whether it matches, and where it stood.
+struct ShallowCopy {
+    Fruit fruit;
+    BlockType type;
+    Cell cell;
+};
+
 /// The pieces of a board and the jars under them: flat data, cheap to copy for a trial.
 struct Grid : PerCell<Piece> {
     int dimsX = 0;
@@ -33,6 +40,13 @@ struct Grid : PerCell<Piece> {
 
     bool contains(Cell cell) const { return cell.x >= 0 && cell.x < dimsX && cell.y >= 0 && cell.y < dimsY; }
     bool holds(Cell cell, BlockType type) const { return contains(cell) && (*this)[cell].is(type); }
+
+    ShallowCopy shallowCopy(Cell cell) const { return {(*this)[cell].fruit, (*this)[cell].type, cell}; }
+
+    void restoreFrom(const ShallowCopy& copy) {
+        (*this)[copy.cell].fruit = copy.fruit;
+        (*this)[copy.cell].type = copy.type;
+    }
 
     /// Column by column from the left, each from the top: the order in which every rule reads the board.
     template <class Visit>

@@ -32,27 +32,27 @@ void awardSpecial(Grid& grid, Cell cell, const Runs& runs, std::optional<Swap> l
     }
 }
 
-} // namespace
-
-void scanGrid(Step& step, std::optional<Swap> lastSwaps) {
-    step.grid.forEachCell([&](Cell cell) { checkShape(step, cell, lastSwaps); });
-}
-
+/// Marks the runs through the cell, and notes the special piece that they earn.
 void checkShape(Step& step, Cell cell, std::optional<Swap> lastSwaps) {
-    const Piece& piece = step.grid[cell];
-    if (piece.fruit == Fruit::RANDOM) return;
-    if (piece.is(MUSHROOM)) {
-        if (cell.y == step.grid.dimsY - 1)
-            step.markBlock(cell, STANDARD, DestroyKind::SLASH_HORIZONTAL, true);
-        return;
-    }
-
     const Runs runs = runsThrough(step.grid, cell);
     const BlockType shape = runs.shape();
     if (shape == NOT_MARKED) return;
     if (runs.height() >= 3) step.markBlocksInColFromTo(cell.x, runs.top, runs.bottom, shape);
     if (runs.width() >= 3) step.markBlocksInRowFromTo(cell.y, runs.left, runs.right, shape);
     awardSpecial(step.grid, cell, runs, lastSwaps);
+}
+
+} // namespace
+
+void scanGrid(Step& step, std::optional<Swap> lastSwaps) {
+    step.grid.forEachCell([&](Cell cell) { checkBlock(step, cell, lastSwaps); });
+}
+
+void checkBlock(Step& step, Cell cell, std::optional<Swap> lastSwaps) {
+    const Piece& piece = step.grid[cell];
+    if (piece.fruit == Fruit::RANDOM) return;
+    if (!piece.is(MUSHROOM)) return checkShape(step, cell, lastSwaps);
+    if (cell.y == step.grid.dimsY - 1) step.markBlock(cell, STANDARD, DestroyKind::SLASH_HORIZONTAL, true);
 }
 
 } // namespace quimbo

@@ -10,6 +10,6 @@ namespace quimbo {
 void scanGrid(Step& step, std::optional<Swap> lastSwaps = {});
 
 /// The scan of one cell.
-void checkShape(Step& step, Cell cell, std::optional<Swap> lastSwaps = {});
+void checkBlock(Step& step, Cell cell, std::optional<Swap> lastSwaps = {});
 
 } // namespace quimbo

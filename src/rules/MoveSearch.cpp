@@ -9,14 +9,22 @@ bool isSearched(const Grid& grid, Cell cell) {
     return grid.contains(cell) && grid[cell].isMoveable && !grid[cell].is(BlockType::MUSHROOM);
 }
 
+void fakeSwap(Grid& grid, Cell first, Cell second) {
+    std::swap(grid[first].fruit, grid[second].fruit);
+    std::swap(grid[first].type, grid[second].type);
+}
+
 void checkAvailableMoves(Grid& grid, const FruitPool& pool, Cell cell, std::vector<Move>& found) {
     if (!isSearched(grid, cell)) return;
+    const ShallowCopy own = grid.shallowCopy(cell);
     for (const Cell way : {towards::left, towards::right, towards::up, towards::down}) {
         const Cell next = cell + way;
         if (!isSearched(grid, next)) continue;
-        std::swap(grid[cell], grid[next]);
+        const ShallowCopy neighbour = grid.shallowCopy(next);
+        fakeSwap(grid, cell, next);
         const Move move{cell, fakeCheckShape(grid, pool, cell), next, fakeCheckShape(grid, pool, next)};
-        std::swap(grid[cell], grid[next]);
+        grid.restoreFrom(own);
+        grid.restoreFrom(neighbour);
         if (move.value() > 0) found.push_back(move);
     }
 }

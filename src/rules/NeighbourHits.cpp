@@ -11,6 +11,14 @@ void checkIfStone(Step& step, Cell cell) {
     if (step.grid.holds(cell, BlockType::STONE)) step.queueDamage(cell);
 }
 
+bool checkIfHive(const Grid& grid, Cell cell) {
+    return grid.contains(cell) && grid[cell].isHive();
+}
+
+bool checkIfBigJar(const Grid& grid, Cell cell) {
+    return grid.contains(cell) && grid[cell].isBigJar();
+}
+
 void fillUpBigJar(Step& step, Cell quarter) {
     if (const auto main = bigJarAt(step.grid, quarter)) step.queueDamage(*main);
 }
@@ -30,8 +38,8 @@ void checkForHives(Step& step) {
         if (step.grid[cell].isHive()) continue;
         for (const Cell way : {towards::up, towards::down, towards::left, towards::right}) {
             const Cell next = cell + way;
-            if (step.grid.holds(next, BlockType::HIVE_UPPER)) step.queueDamage(next);
-            if (step.grid.holds(next, BlockType::HIVE_LOWER)) step.queueDamage(next + towards::up);
+            if (checkIfHive(step.grid, next))
+                step.queueDamage(step.grid[next].is(BlockType::HIVE_UPPER) ? next : next + towards::up);
         }
     }
 }
@@ -40,7 +48,7 @@ void checkForBigJars(Step& step) {
     for (const Cell cell : step.blocksToDrop) {
         if (step.grid[cell].isFixture()) continue;
         for (const Cell way : upRightLeftDown)
-            fillUpBigJar(step, cell + way);
+            if (checkIfBigJar(step.grid, cell + way)) fillUpBigJar(step, cell + way);
     }
 }
 

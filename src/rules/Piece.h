@@ -38,7 +38,6 @@ struct Piece {
     bool isPlain() const { return isBetween(BlockType::NOT_MARKED, BlockType::SPECIAL); }
     bool isPlainOrClock() const { return isBetween(BlockType::NOT_MARKED, BlockType::TIME_BONUS); }
     bool isLine() const { return isBetween(BlockType::LINE_HORIZONTAL, BlockType::LINE_VERTICAL); }
-    bool isCross() const { return isBetween(BlockType::CROSS, BlockType::CROSS_BOMB); }
     bool isHive() const { return isBetween(BlockType::HIVE_UPPER, BlockType::HIVE_LOWER); }
     bool isBigJar() const { return isBetween(BlockType::JAR_SECONDARY, BlockType::JAR_MAIN); }
 

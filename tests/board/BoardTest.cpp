@@ -157,7 +157,9 @@ TEST_F(BoardTest, HivesReleaseWormsButSpareTheLastMove) {
     EXPECT_EQ(worms(), 0);
     game().wait(0.1);
     EXPECT_EQ(worms(), 3);
-    EXPECT_TRUE(shows("osa_w_ataku1_500x400"));
+    game().press("butt_main_pause_OFF");
+    EXPECT_TRUE(shows("okno_bg"));
+    EXPECT_EQ(game().scene().back().content, "osa_w_ataku1_500x400");
 
     play("E x x x\nE a k a\nx x a x");
     board().spawnChains(3);
@@ -168,6 +170,26 @@ TEST_F(BoardTest, HivesReleaseWormsButSpareTheLastMove) {
     tap({1, 0});
     board().spawnChains(1);
     EXPECT_EQ(shows("tiles_frame_on_tap"), at({1, 0}).isMoveable);
+}
+
+TEST_F(BoardTest, TheLevelCanBeChangedFromOutside) {
+    play("limit 30 seconds\na k a x\nx a x x");
+    traces();
+    Bonus::setBonusPool();
+    Bonus::setFruitPool({Fruit::KOKOS});
+    EXPECT_THAT(traces(), testing::ElementsAre("We already have Bonus Pool", "We already have Fruit Pool"));
+    board().setScore(100);
+    board().changeType({0, 0}, BlockType::TIME_BONUS);
+    const int seconds = at({0, 0}).clock.value_or(0);
+    EXPECT_TRUE(shows("timer" + std::to_string(seconds)));
+
+    board().blockAt({1, 1}).removeListener();
+    swap({1, 1}, {1, 0}, 0);
+    EXPECT_TRUE(board().settled());
+    board().blockAt({1, 1}).addListener();
+    swap({1, 1}, {1, 0});
+    EXPECT_EQ(board().limitValue, 30 + seconds);
+    EXPECT_EQ(board().score(), 100 + 10 + 2 * 5 + 3 * 20); // A clock, two fruits and three stones.
 }
 
 TEST_F(BoardTest, FaultyLevelsAreRepairedOrPutUpWith) {

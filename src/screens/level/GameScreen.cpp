@@ -19,7 +19,7 @@ namespace quimbo {
 namespace {
 
 constexpr int lowLimit = 5;
-constexpr TextColours warningColours{.fontColor = 0xBF0900, .borderColor = colour::white, .borderSize = 2};
+constexpr TextColours warningColours{Board::fontColor, Board::fontFrameColor, 2};
 
 } // namespace
 
@@ -42,19 +42,11 @@ GameScreen::GameScreen(int levelNumber)
     board->loadBoard(Content::getBoard(levelNumber));
     layer_.addChild(*board);
 
-    bar->loadStar({board->firstStar, board->secondStar, board->thirdStar});
+    bar->setStarScores({board->firstStar, board->secondStar, board->thirdStar});
     loadLabel();
-    if (Game::isVertical) {
-        announceAid();
-        Image& divider = addImage(layer_, "hud_ekran_pionowo_linia_podzialu");
-        divider.setHeight(layout_.scoreBoard.height);
-        divider.centreOn(layout_.divider);
-        if (board->hives.empty()) NewHiveBar::instance->addEmptyBar();
-    } else {
-        Image& divider = addImage(layer_, "linia_podzialu_poziom");
-        divider.setWidth(layout_.scoreBoard.width);
-        divider.centreOn(layout_.divider);
-    }
+    if (Game::isVertical) announceAid();
+    addDivider();
+    if (Game::isVertical && board->hives.empty()) NewHiveBar::instance->addEmptyBar();
     if (board->limitType == LimitType::TIME_LIMIT) onFrame(*this, [this] { watchTime(); });
 }
 
@@ -69,14 +61,21 @@ void GameScreen::addBackdrop() {
         .cover(layout_.scoreBoardDown);
 }
 
+void GameScreen::addDivider() {
+    const bool upright = Game::isVertical;
+    Image& smallBar =
+        addImage(layer_, upright ? "hud_ekran_pionowo_linia_podzialu" : "linia_podzialu_poziom");
+    upright ? smallBar.setHeight(layout_.scoreBoard.height) : smallBar.setWidth(layout_.scoreBoard.width);
+    smallBar.centreOn(layout_.divider);
+}
+
 void GameScreen::loadLabel() {
     const Objective& objective = *board->victory;
     const Rect& goal = layout_.goalFrame;
     labelMission = &addLabel("x", objective.goal(), goal);
     const double iconWidth = goal.width / 3;
-    addImage(layer_, goalIconName(objective.type(), objective.fruit()))
-        .fitWidth(iconWidth)
-        .place(anchor::left, {goal.x - iconWidth / 3, goal.centre().y});
+    Image& target = addImage(layer_, goalIconName(objective.type(), objective.fruit()));
+    target.fitWidth(iconWidth).place(anchor::left, {goal.x - iconWidth / 3, goal.centre().y});
 
     const bool moves = board->limitType == LimitType::MOVES_LIMIT;
     const bool aided = moves ? PremiumManager::moveLimit : PremiumManager::timeLimit;

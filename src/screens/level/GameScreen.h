@@ -33,6 +33,7 @@ public:
 private:
     // GameScreen.cpp
     void addBackdrop();
+    void addDivider();
     void loadLabel();
     Label& addLabel(const std::string& caption, int value, const Rect& box, bool gilded = false,
                     bool warns = false);

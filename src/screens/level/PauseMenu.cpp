@@ -11,32 +11,30 @@ namespace quimbo {
 
 PauseMenu::PauseMenu(const Board& board, const Rect& pauseButton, const Actions& actions) : board_(board) {
     addDim(*this);
-    addMenuButton("butt_main_exit", actions.giveUp).cover(pauseButton);
+    ImageButton& endGame = addMenuButton("butt_main_exit", actions.giveUp);
+    endGame.cover(pauseButton);
 
     const double margin = 0.9 * board.x;
-    const Rect window{margin, 0.98 * board.y, stage().width - 2 * margin, 1.04 * board.height()};
-    addImage(*this, "okno_bg").cover(window);
-    addMenuButton("butt_play_continue", actions.resume)
-        .fitWidth(0.3 * window.width)
-        .place(anchor::top, {window.centre().x, window.y - 0.1 * window.width});
+    const Rect pausa{margin, 0.98 * board.y, stage().width - 2 * margin, 1.04 * board.height()};
+    addImage(*this, "okno_bg").cover(pausa);
 
-    const double side = 0.25 * window.width;
-    addSwitch(
+    ImageButton& endPausa = addMenuButton("butt_play_continue", actions.resume);
+    ImageButton& endMusic = addSwitch(
         "butt_music", [] { return MusicManager::instance().musicActive(); },
-        [] { MusicManager::instance().toggleMusic(); })
-        .fitWidth(side)
-        .place(anchor::left, window.at({0.05, 0.65}));
-    ImageButton& sound = addSwitch(
+        [] { MusicManager::instance().toggleMusic(); });
+    ImageButton& endSound = addSwitch(
         "butt_sound", [] { return SoundEffectManager::instance().sfxActive(); },
         [] { SoundEffectManager::instance().toggleSfx(); });
-    const Rect row = sound.fitWidth(side).place(anchor::right, window.at({0.95, 0.65})).bounds();
+    ImageButton& helpOn = addMenuButton("butt_help", [this] { loadHelp(); });
+    ImageButton& homeButton = addMenuButton("butt_home", actions.goHome);
 
-    addMenuButton("butt_help", [this] { loadHelp(); })
-        .fitWidth(side)
-        .place(anchor::top, {window.centre().x, row.y - 0.65 * row.height});
-    addMenuButton("butt_home", actions.goHome)
-        .fitWidth(side)
-        .place(anchor::top, {window.centre().x, row.y + 0.65 * row.height});
+    const double middle = pausa.centre().x;
+    const double side = 0.25 * pausa.width;
+    endPausa.fitWidth(0.3 * pausa.width).place(anchor::top, {middle, pausa.y - 0.1 * pausa.width});
+    endMusic.fitWidth(side).place(anchor::left, pausa.at({0.05, 0.65}));
+    endSound.fitWidth(side).place(anchor::right, pausa.at({0.95, 0.65}));
+    helpOn.fitWidth(side).place(anchor::top, {middle, endSound.y - 0.65 * endSound.height()});
+    homeButton.fitWidth(side).place(anchor::top, {middle, endSound.y + 0.65 * endSound.height()});
 }
 
 ImageButton& PauseMenu::addMenuButton(std::string_view name, std::function<void()> action) {
@@ -57,13 +55,15 @@ ImageButton& PauseMenu::addSwitch(const std::string& name, std::function<bool()>
 }
 
 void PauseMenu::loadHelp() {
-    Sprite& cover = addLoadingCover(*this);
-    const auto completeTutorial = [&cover] {
-        cover.dispose();
-        Tutorial::startTutorial();
-        FlurryAgent::logEvent("tutotialMenu");
-    };
-    Content::loadTutorial(cover, completeTutorial);
+    if (grayTut) return;
+    grayTut = &addLoadingCover(*this);
+    Content::loadTutorial(*grayTut, [this] { completeTutorial(); });
+}
+
+void PauseMenu::completeTutorial() {
+    grayTut->dispose();
+    Tutorial::startTutorial();
+    FlurryAgent::logEvent(FlurryAgent::TUTORIAL_MENU);
 }
 
 } // namespace quimbo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
 
 namespace quimbo {
@@ -22,8 +23,10 @@ private:
     ImageButton& addMenuButton(std::string_view name, std::function<void()> action);
     ImageButton& addSwitch(const std::string& name, std::function<bool()> isOn, std::function<void()> toggle);
     void loadHelp();
+    void completeTutorial();
 
     const Board& board_;
+    Ref<Sprite> grayTut; ///< Covers the menu while the help pages load.
 };
 
 } // namespace quimbo

@@ -24,31 +24,57 @@ Image& addAlong(Sprite& layer, std::string_view texture, const Rect& box) {
 
 } // namespace
 
-ProgressBar::ProgressBar(Sprite& layer, const Rect& box) : layer_(layer), box_(box) {
-    const Image& bar = addAlong(layer, "hud_progress_bar_bg", box);
-    for (std::size_t stars = 0; stars < fills_.size(); ++stars) {
-        auto& fill =
-            layer.add<Scale9Sprite>(assets().getTexture("hud_progress_bar_bar" + std::to_string(stars)),
-                                    Rect{1, 1, _progressMaxWidth, 1});
-        fill.scaleX = bar.scaleX;
-        fill.scaleY = bar.scaleY;
-        fill.moveTo(box.x + 0.01 * stage().width, box.y + 0.005 * stage().height).setWidth(0);
-        fill.visible = stars == 0 && Game::isVertical;
-        fills_[stars] = &fill;
-    }
-    barInvisible = &addAlong(layer, "hud_progress_bar_top", box);
+ProgressBar::ProgressBar(Sprite& layer, const Rect& box)
+    : layer_(layer), box_(box), bar(addAlong(layer, "hud_progress_bar_bg", box)),
+      _progressSprite(addFill("hud_progress_bar_bar0")),
+      _progressSpriteYellow(addFill("hud_progress_bar_bar1")),
+      _progressSpriteOrange(addFill("hud_progress_bar_bar2")),
+      _progressSpriteRed(addFill("hud_progress_bar_bar3")),
+      barInvisible(addAlong(layer, "hud_progress_bar_top", box)) {
+    _progressSprite.visible = Game::isVertical;
 }
 
-void ProgressBar::loadStar(std::array<int, 3> scores) {
+Scale9Sprite& ProgressBar::addFill(std::string_view texture) {
+    auto& fill = layer_.add<Scale9Sprite>(assets().getTexture(texture), Rect{1, 1, _progressMaxWidth, 1});
+    fill.scaleX = bar.scaleX;
+    fill.scaleY = bar.scaleY;
+    fill.moveTo(box_.x + 0.01 * stage().width, box_.y + 0.005 * stage().height).setWidth(0);
+    fill.visible = false;
+    return fill;
+}
+
+void ProgressBar::setStarScores(std::array<int, 3> scores) {
     starScores_ = scores;
-    if (!Game::isVertical) return;
-    for (std::size_t star = 0; star < scores.size(); ++star) {
-        Image& marker = addImage(layer_, "bar_star" + std::to_string(star + 1));
-        const Anchor onItsScore{star == 2 ? 2.0 / 3 : 0.5, 0};
+    if (Game::isVertical) loadStar();
+}
+
+void ProgressBar::loadStar() {
+    const auto addMarker = [this](std::string_view texture, int score, double ownShare) {
+        Image& marker = addImage(layer_, texture);
         marker.fitHeight(0.057 * stage().height)
-            .place(onItsScore, {box_.x + shareOf(scores[star]) * box_.width, 0.905 * stage().height});
-        markers_.push_back(&marker);
-    }
+            .place({ownShare, 0}, {box_.x + shareOf(score) * box_.width, 0.905 * stage().height});
+        return &marker;
+    };
+    starYellow = addMarker("bar_star1", starScores_[0], 0.5);
+    starOrange = addMarker("bar_star2", starScores_[1], 0.5);
+    starRed = addMarker("bar_star3", starScores_[2], 2.0 / 3);
+}
+
+void ProgressBar::removeStar() {
+    for (Image* marker : {starYellow.get(), starOrange.get(), starRed.get()})
+        if (marker) marker->dispose();
+}
+
+void ProgressBar::removeBar() {
+    barInvisible.visible = false;
+    for (Scale9Sprite* fill :
+         {&_progressSprite, &_progressSpriteYellow, &_progressSpriteOrange, &_progressSpriteRed})
+        fill->visible = false;
+}
+
+void ProgressBar::showOnTop(DisplayObject& picture) {
+    picture.visible = true;
+    layer_.addChild(picture);
 }
 
 std::size_t ProgressBar::starsAt(int score) const {
@@ -72,20 +98,20 @@ void ProgressBar::show(int score) {
     if (!Game::isVertical) return;
     const TweenTo grown{.width = shareOf(score) * _progressMaxWidth};
     // The plain fill grows on unseen: it is the one that knows how far the bar has come.
-    tween(*fills_[0], fillSeconds, grown);
+    tween(_progressSprite, fillSeconds, grown);
     const std::size_t stars = starsAt(score);
     if (stars == 0) return;
 
-    Scale9Sprite& fill = *fills_[stars];
-    if (!fill.visible) fill.setWidth(fills_[0]->width());
+    Scale9Sprite& fill = stars == 1   ? _progressSpriteYellow
+                         : stars == 2 ? _progressSpriteOrange
+                                      : _progressSpriteRed;
+    if (!fill.visible) fill.setWidth(_progressSprite.width());
     tween(fill, fillSeconds, grown);
-    for (Scale9Sprite* other : fills_)
-        other->visible = other == &fill;
-
-    layer_.addChild(fill);
-    layer_.addChild(*barInvisible);
-    for (Image* marker : markers_)
-        layer_.addChild(*marker);
+    removeStar();
+    removeBar();
+    showOnTop(fill);
+    showOnTop(barInvisible);
+    loadStar();
 }
 
 } // namespace quimbo
