@@ -101,10 +101,11 @@ TEST_F(WidgetsTest, ANineSliceNeverShrinksBelowItsEndsAndAPopupRefusesBadPlaces)
 
     auto& popup = screen->add<Popup>(300);
     popup.addLabel("outside", "1", {1.2, 0.5});
-    popup.addButton("inside", {0.5, 0.5}, {}, {.texture = "butt_prostokat_OFF"});
+    popup.addButton("inside", {0.5, 0.5}, {});
     EXPECT_THAT(traces(), ElementsAre("Wrong button positions, they have to be in between 0 and 1"));
     EXPECT_FALSE(shows("outside"));
     EXPECT_NEAR(boundsOf("inside").centre().x, 150, 1e-9);
+    EXPECT_NEAR(boundsOf("3").width, 100, 1e-9);
 }
 
 TEST_F(WidgetsTest, AButtonClicksAtEveryReleaseAndActsOnlyStrictlyInside) {
