@@ -166,6 +166,7 @@ private:
     std::optional<Swap> lastSwaps;
     std::vector<SpawnRecord> specialsToSpawn;
     std::vector<Cell> wormsHit_;
+    int stepsPastGoal_ = 0; ///< Of the running cascade.
     bool settled_ = true;
     bool ended_ = false;
 

@@ -21,7 +21,14 @@ constexpr double refillHeight = 40;
 } // namespace
 
 void Board::checkBoard() {
-    scanGrid(step_, std::exchange(lastSwaps, std::nullopt));
+    // A pool of one fruit refills into matches for ever, and a level whose goal is met can't be paused.
+    constexpr int longestCascade = 150;
+    if (victory->completed() && ++stepsPastGoal_ > longestCascade) {
+        limitValue = 0;
+        howManyMoves();
+    } else {
+        scanGrid(step_, std::exchange(lastSwaps, std::nullopt));
+    }
     playFadeOut();
 }
 

@@ -18,6 +18,7 @@ BlockType anyLine() {
 
 /// False when the bonus sequence wants another cascade step.
 bool Board::settle() {
+    stepsPastGoal_ = 0;
     if (limitValue <= 0) {
         settled_ = true;
         endLevel();

@@ -36,6 +36,13 @@ TEST_F(WholeLevelTest, EveryGoalAndLimitPlaysToItsEndEitherWayUp) {
     }
 }
 
+TEST_F(WholeLevelTest, ACascadeThatWouldNeverStopStillEndsAWonLevel) {
+    options.fps = 4;
+    play("goal points 1\nfruits apple\na a k a\nb p l u");
+    playToTheEnd();
+    EXPECT_TRUE(board().victory->completed());
+}
+
 TEST_F(WholeLevelTest, TheFrameRateChangesNothing) {
     std::vector<json> outcomes;
     for (const int fps : {20, 60, 144}) {

@@ -90,9 +90,11 @@ TEST_F(MutationTest, ADamagedLevelFileIsPlayedOrRefusedInOneLine) {
             return;
         }
         ++outcomes["played"];
-        player().enterLevel(level);
-        playAndLeave(random);
-        player().goToMenu();
+        ASSERT_NO_THROW({ // So that a failure shows the file.
+            player().enterLevel(level);
+            playAndLeave(random);
+            player().goToMenu();
+        });
         launch();
         EXPECT_GE(Content::playerData().levelsFinished, level);
     });
