@@ -9,7 +9,23 @@
 namespace quimbo {
 namespace {
 
-class Video {
+/// The stage's own size, or less where the desktop is too small for it.
+SDL_Window* openWindow(const std::string& title, Size stage) {
+    constexpr double shareOfDesktop = 0.92; // Leaves room for the title bar.
+    double scale = 1;
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0)
+        scale = std::min(desktop.w / stage.width, desktop.h / stage.height);
+    scale = scale >= 1 ? 1 : scale * shareOfDesktop;
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(stage.width * scale),
+        int(stage.height * scale), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) throw FatalError(std::string("can't open a window: ") + SDL_GetError());
+    return window;
+}
+
+} // namespace
+
+class Window::Video {
 public:
     Video() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -27,22 +43,6 @@ public:
     Video& operator=(const Video&) = delete;
     ~Video() { SDL_Quit(); }
 };
-
-/// The stage's own size, or less where the desktop is too small for it.
-SDL_Window* openWindow(const std::string& title, Size stage) {
-    constexpr double shareOfDesktop = 0.92; // Leaves room for the title bar.
-    double scale = 1;
-    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0)
-        scale = std::min(desktop.w / stage.width, desktop.h / stage.height);
-    scale = scale >= 1 ? 1 : scale * shareOfDesktop;
-    SDL_Window* window = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(stage.width * scale),
-        int(stage.height * scale), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) throw FatalError(std::string("can't open a window: ") + SDL_GetError());
-    return window;
-}
-
-} // namespace
 
 struct Window::Parts {
     Video video;

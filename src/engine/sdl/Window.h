@@ -27,6 +27,7 @@ public:
     void showError(const std::string& message);
 
 private:
+    class Video;
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };
