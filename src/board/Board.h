@@ -80,7 +80,9 @@ public:
     void giveUp();
 
 protected:
-    DisplayObject* hitTestLocal(Point local) override { return DisplayObject::hitTestLocal(local); }
+    DisplayObject* hitTestLocal(Point local) override {
+        return localBounds().contains(local) ? this : nullptr;
+    }
     void endTies() override;
 
 private:

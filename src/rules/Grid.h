@@ -17,7 +17,9 @@ public:
     const T& operator[](Cell cell) const { return values_[indexOf(cell)]; }
 
 private:
-    static std::size_t indexOf(Cell cell) { return std::size_t(cell.x * Constants::fruitsInCol + cell.y); }
+    static std::size_t indexOf(Cell cell) {
+        return std::size_t(cell.x) * Constants::fruitsInCol + std::size_t(cell.y);
+    }
 
     std::array<T, Constants::fruitsInRow * Constants::fruitsInCol> values_{};
 };

@@ -64,7 +64,7 @@ private:
                 freeCells_.pop_back();
                 return true;
             }
-            std::ranges::rotate(freeCells_, freeCells_.end() - 1);
+            std::rotate(freeCells_.begin(), freeCells_.end() - 1, freeCells_.end());
             if (refusals == refusalsBeforeRestart) lift();
         }
         return false;

@@ -65,7 +65,9 @@ TEST_F(AndroidExtensionTest, RepliesReachOnlyTheirOwnDialog) {
 TEST_F(AndroidExtensionTest, MalformedAndUnknownRepliesAreIgnored) {
     launch();
     const auto native = std::make_shared<LocalAndroid>(Host::Launcher());
-    device().extensions[ExtensionId::android] = [native] { return native; };
+    device().extensions[ExtensionId::android] = [native] {
+        return std::shared_ptr<ExtensionContext>(native);
+    };
     // The game's context is made at start-up; swap in one whose replies the test can forge.
     const_cast<Extension&>(AndroidDevice::context()) = Extension::create(ExtensionId::android);
     Heard heard;

@@ -71,9 +71,9 @@ TEST_F(MutationTest, ADamagedLevelFileIsPlayedOrRefusedInOneLine) {
     constexpr int level = 2;
     const std::string path = fmt::format("assets/json/levels/data{}.json", level);
     const Files files = filesAfter(level);
-    std::vector<std::string> levels;
-    for (int number = 0; number < 3 * Constants::levelsOnMap; ++number)
-        levels.push_back(readBundled(fmt::format("assets/json/levels/data{}.json", number)).dump());
+    std::vector<std::string> levels(Constants::liczba_jsonow);
+    for (std::size_t number = 0; number < levels.size(); ++number)
+        levels[number] = readBundled(fmt::format("assets/json/levels/data{}.json", number)).dump();
 
     forEachRound([&](Random& random) {
         restore(files);

@@ -44,8 +44,8 @@ TEST_F(BakeTemplate, ErrorsNameTheFileAndLine) {
         {"${fruit", "not closed"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { expand(text); },
-                    testing::ThrowsMessage<std::exception>(testing::ContainsRegex(message)));
+        const auto expanding = [&, &source = text] { expand(source); };
+        EXPECT_THAT(expanding, testing::ThrowsMessage<std::exception>(testing::ContainsRegex(message)));
     }
 }
 

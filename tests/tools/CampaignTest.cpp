@@ -47,7 +47,7 @@ bool opens(const LevelRecord& level, int x, int y) {
 /// Whether a swap can make a run through the cell: three open cells in line, and one more to swap from.
 bool matchable(const LevelRecord& level, int x, int y) {
     for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}}) {
-        const auto open = [&](int along, int across) {
+        const auto open = [&, dx = dx, dy = dy](int along, int across) {
             return opens(level, x + along * dx + across * dy, y + along * dy + across * dx);
         };
         for (int first = -2; first <= 0; ++first) {

@@ -47,7 +47,7 @@ void StandInSheet::close() {
     dispose();
 }
 
-void StandInSheet::choose(std::function<void()> action) {
+void StandInSheet::choose(const std::function<void()>& action) {
     close();
     if (action) action();
 }

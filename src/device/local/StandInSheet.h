@@ -46,7 +46,7 @@ protected:
     void endTies() override;
 
 private:
-    void choose(std::function<void()> action);
+    void choose(const std::function<void()>& action);
 
     std::function<void()> onDismissed_;
 };

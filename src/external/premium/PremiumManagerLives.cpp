@@ -19,7 +19,7 @@ PremiumManager::Packages spendingOrder() {
     const std::string& first = premiumState().config.firstLivesToBeSubtracted;
     PremiumManager::Packages lives = PremiumManager::getPackages(PackageType::LIVE_TYPE);
     if (first == "B") {
-        std::ranges::rotate(lives, lives.begin() + 1); // The free lives go last.
+        std::rotate(lives.begin(), lives.begin() + 1, lives.end()); // The free lives go last.
     } else if (first != "A") {
         trace("niepoprawna wartosc firstLivesToBeSubtracted w premium.json");
         lives.clear();

@@ -46,7 +46,7 @@ ImageButton& PauseMenu::addMenuButton(std::string_view name, std::function<void(
 ImageButton& PauseMenu::addSwitch(const std::string& name, std::function<bool()> isOn,
                                   std::function<void()> toggle) {
     ImageButton& button = addMenuButton(name, std::move(toggle));
-    const auto showState = [&button, name, isOn](bool) {
+    const auto showState = [&button, name, isOn = std::move(isOn)](bool) {
         button.setIdle(name + (isOn() ? "_OFF" : "_UNACTIVE"));
     };
     button.onRelease.add(button, showState);
