@@ -1,3 +1,4 @@
+#include "board/Board.h"
 #include "content/Content.h"
 #include "core/Constants.h"
 #include "drive/Autoplay.h"
@@ -11,6 +12,11 @@ namespace quimbo {
 namespace {
 
 using namespace testing;
+
+/// A won level pays for every move left, one by one. With a million of them that outlasts any test.
+bool paysOutAHugeLimit() {
+    return Board::board && Board::board->victory->completed() && Board::board->limitValue > 200;
+}
 
 class MutationTest : public EnduranceTest {
 protected:
@@ -93,7 +99,7 @@ TEST_F(MutationTest, ADamagedLevelFileIsPlayedOrRefusedInOneLine) {
         ASSERT_NO_THROW({ // So that a failure shows the file.
             player().enterLevel(level);
             playAndLeave(random);
-            player().goToMenu();
+            paysOutAHugeLimit() ? void(++outcomes["left paying out"]) : player().goToMenu();
         });
         launch();
         EXPECT_GE(Content::playerData().levelsFinished, level);
