@@ -3,6 +3,12 @@
 #include "engine/Utf8.h"
 
 namespace quimbo {
+namespace {
+
+/// In ems. Display fonts come with lines so tight that an accent would touch the line above.
+constexpr double leastLineHeight = 1.3;
+
+} // namespace
 
 TextLayout::TextLayout(std::string_view text, Font& font, double fontSize, double wrapWidth)
     : font_(&font), fontSize_(fontSize) {
@@ -43,7 +49,7 @@ void TextLayout::addParagraph(std::u32string_view paragraph, double wrapWidth) {
 
 void TextLayout::addLine(std::u32string_view line) {
     const double width = measure(line);
-    const double height = fontSize_ * font_->lineHeight();
+    const double height = fontSize_ * std::max(font_->lineHeight(), leastLineHeight);
     // Capitals sit in the middle of the line, which leaves room for accents above and tails below.
     Point pen{-width / 2, size_.height + (height + fontSize_ * font_->capHeight()) / 2};
     for (std::size_t index = 0; index < line.size(); ++index) {

@@ -8,6 +8,8 @@ namespace quimbo {
 namespace colour {
 constexpr std::uint32_t white = 0xFFFFFF;
 constexpr std::uint32_t cream = 0xFFF4D6;
+constexpr std::uint32_t gold = 0xFFD84A;
+constexpr std::uint32_t mint = 0xA8DDB8; ///< Quiet on a window's green field.
 constexpr std::uint32_t lime = 0xC6CE00;
 constexpr std::uint32_t bark = 0x501005; ///< The outline of everything in the game.
 constexpr std::uint32_t none = 0;        ///< As an outline's colour: no outline.

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(WidgetsTest, ATextHasItsMarginsItsOutlineAndKeepsItsRectangle) {
     const BorderFont& empty = addText(*screen, "", {.fontSize = 40, .borderSize = 3.5});
-    EXPECT_EQ(empty.localBounds(), (Rect{0, 0, 156, 47}));
+    EXPECT_EQ(empty.localBounds(), (Rect{0, 0, 156, 59}));
 
     BorderFont& text = addText(*screen, "żółw", {.borderColor = colour::none});
     const Rect before = boundsOf("ŻÓŁW");
@@ -39,7 +39,7 @@ TEST_F(WidgetsTest, ATextHasItsMarginsItsOutlineAndKeepsItsRectangle) {
 
     const BorderFont& wrapped =
         addText(*screen, "one two three", {.fontSize = 40, .borderSize = 0, .maxWidth = 190});
-    EXPECT_EQ(wrapped.localBounds(), (Rect{0, 0, 190, 87}));
+    EXPECT_EQ(wrapped.localBounds(), (Rect{0, 0, 190, 111}));
 }
 
 TEST_F(WidgetsTest, TextTexturesAreNeitherBlankedNorRemadeNorHoarded) {

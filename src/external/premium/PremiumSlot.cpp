@@ -12,9 +12,9 @@ namespace quimbo {
 PremiumSlot::PremiumSlot(const Offer& offer, std::string price) {
     const Rect picture = addImage(*this, offer.graphicName).bounds();
     if (offer.capacity != 0)
-        addText(*this, fmt::format("x{}", offer.capacity), {.fontSize = 68, .borderSize = 7})
+        addText(*this, fmt::format("x{}", offer.capacity), {.fontSize = 68, .borderSize = 9})
             .place({0.75, 1}, {picture.right(), picture.bottom() + 5});
-    addText(*this, std::move(price), {.fontSize = 52, .borderSize = 4})
+    addText(*this, std::move(price), {.fontSize = 52, .fontColor = colour::gold, .borderSize = 4})
         .fitHeight(picture.height / 2)
         .moveTo(picture.width / 2, 10);
     if (offer.removeAds)

@@ -41,7 +41,7 @@ void BuyPackageWindow::addTerms() {
     const Rect starHeading = addWideText("buyPackageStars", 32, clock.bottom() + 15);
     const DisplayObject& star = addMissingStars(starHeading.bottom() + 5, 0.3 * clock.width);
     const Rect unlockHeading = addWideText("unlockNow", 40, star.bounds().bottom() + 25);
-    addText(*popup_, Content::getPackagePrice(gate_.levelNumber), {.fontSize = 40})
+    addText(*popup_, Content::getPackagePrice(gate_.levelNumber), {.fontSize = 40, .fontColor = colour::gold})
         .setScale(star.scaleX)
         .place(anchor::top, unlockHeading.bottomCentre() + Point{0, 5});
 }

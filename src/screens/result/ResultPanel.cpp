@@ -92,18 +92,20 @@ void ResultPanel::addScore(const Straps& straps) {
     BorderFont& score =
         addText(*this, LyricsManager::text("score") + ": " + std::to_string(result_.score), {.fontSize = 60});
     score.fitHeight(0.95 * straps.lower.height);
-    // On a tall stage a long score would run off both edges.
+    // A long score is drawn narrower, to stay between the ribbon's tails.
     const double letters = score.localBounds().width - clearMargins;
-    score.scaleX = std::min(score.scaleX, 0.95 * frame_.width / letters);
+    score.scaleX = std::min(score.scaleX, 0.85 * straps.lower.width / letters);
     score.centreOn(straps.lower.centre());
 }
 
 void ResultPanel::addTitle(std::string_view key, double top) {
-    addText(*this, LyricsManager::text(key), {.fontSize = 42}).place(anchor::top, {frame_.centre().x, top});
+    addText(*this, LyricsManager::text(key), {.fontSize = 42, .fontColor = colour::gold})
+        .place(anchor::top, {frame_.centre().x, top});
 }
 
 void ResultPanel::addPreviousBest(const Straps& straps) {
-    addText(*this, LyricsManager::text("previousScore"), {.fontSize = 42})
+    addText(*this, LyricsManager::text("previousScore"),
+            {.fontSize = 24, .fontColor = colour::mint, .borderSize = 1})
         .fitHeight(0.8 * straps.upper.height)
         .place(anchor::bottom, straps.upper.topCentre());
     addText(*this, std::to_string(result_.previousBest), {.font = Typeface::KomikaTitleAxis, .fontSize = 60})
