@@ -11,7 +11,7 @@ namespace {
 
 // Pixels are decoded when a renderer first needs them, so loading only reads the tables. A fixed wait
 // keeps runs repeatable and gives a splash or a loading animation its first frames.
-constexpr double loadSeconds = 0.05;
+constexpr double loadSeconds = 0.03;
 
 } // namespace
 

@@ -22,7 +22,7 @@ Size parseSize(const std::string& text) {
 void setDestination(Picture& picture, const std::string& destination) {
     const fs::path gameFolder = "assets/all/game";
     const fs::path path = fs::path(destination).lexically_normal();
-    if (destination == "board" || destination == "ui" || destination == "map") {
+    if (destination == "board" || destination == "ui" || destination == "map" || destination == "menu") {
         picture.atlas = gameFolder / destination;
     } else if (destination == "atf6" || destination == "atf7" || destination == "atf8") {
         picture.atlas = "assets/all/tutorial" / path;

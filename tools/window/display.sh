@@ -2,11 +2,13 @@
 # They set `build` to the build folder first.
 
 scratch=$(mktemp -d)
+# Xvfb flushes its screen file after every frame, which on a disk would slow everything down.
+screen=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 started=()
 finish() {
     kill "${started[@]}" 2>/dev/null || true
     wait
-    rm -rf "$scratch"
+    rm -rf "$scratch" "$screen"
 }
 trap finish EXIT
 
@@ -26,13 +28,14 @@ await() {
 }
 
 # The screen is as large as the stage, so the two have the same coordinates.
-Xvfb -displayfd 3 -screen 0 720x1280x24 -fbdir "$scratch" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 720x1280x24 -fbdir "$screen" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 started+=($!)
 await "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY HOME=$scratch/home LC_ALL=C
 unset XDG_DATA_HOME XDG_CACHE_HOME WAYLAND_DISPLAY
 mkdir "$HOME"
+screen_bytes=$(stat -c %s "$screen/Xvfb_screen0")
 storage=$HOME/.local/share/quimbo
 
 # Starts a program and leaves its process id in `pid`.
@@ -48,10 +51,7 @@ stop() {
 }
 
 # The screen's pixel at X Y, as a number. The pixels are the last part of the display's file.
-pixel() {
-    local file=$scratch/Xvfb_screen0
-    od -An -tx1 -N3 -j $(($(stat -c %s "$file") - 4 * (720 * (1280 - $2) - $1))) "$file" | tr -d ' '
-}
+pixel() { od -An -tx1 -N3 -j $((screen_bytes - 4 * (720 * (1280 - $2) - $1))) "$screen/Xvfb_screen0"; }
 pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
 
 # A headless twin of the game tells where things are. It takes the options of the real one.

@@ -28,7 +28,7 @@ time_start() {
     settled=$(pixel 360 440)
     for _ in {1..9}; do
         stop
-        await "an empty screen" pixel_is 360 440 000000
+        await "an empty screen" pixel_is 360 440 " 00 00 00"
         begun=${EPOCHREALTIME/./}
         start "$@"
         await "the first screen" pixel_is 360 440 "$settled"
