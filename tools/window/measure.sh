@@ -50,9 +50,9 @@ stop
 rm -r "$storage"
 start_twin
 start "${game[@]}" && sleep 2
-close_welcome
+close_welcome && sleep 2
 report "PSS in the main menu" "$(memory)"
-enter_first_level
+enter_first_level && sleep 2
 report "PSS in a level" "$(memory)"
 report "CPU on a still board, hints and all" "$(cpu 30)"
 xdotool search --name '^Quimbo$' windowunmap sleep 1

@@ -1,6 +1,5 @@
 #include "app/desktop/Desktop.h"
 
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,12 +30,6 @@ std::filesystem::path userStorageFolder() {
     const std::filesystem::path dataHome = variable("XDG_DATA_HOME");
     if (dataHome.is_absolute()) return dataHome / "quimbo";
     return std::filesystem::path(variable("HOME")) / ".local/share/quimbo";
-}
-
-void returnLargeBlocksAtOnce() {
-#ifdef M_MMAP_THRESHOLD
-    ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
 }
 
 void launchProgram(const std::vector<std::string>& command) {

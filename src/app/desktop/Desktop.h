@@ -12,9 +12,6 @@ std::string localeLanguage();
 /// $XDG_DATA_HOME/quimbo, or ~/.local/share/quimbo.
 std::filesystem::path userStorageFolder();
 
-/// Left alone, the allocator keeps the memory of decoded pictures long after they have gone to the GPU.
-void returnLargeBlocksAtOnce();
-
 /// Starts a program of the search path with these arguments, without a shell, and doesn't wait for it.
 /// Nothing happens when it is not installed.
 void launchProgram(const std::vector<std::string>& command);

@@ -4,6 +4,7 @@
 #include "app/desktop/Desktop.h"
 #include "engine/Errors.h"
 #include "engine/Files.h"
+#include "engine/Heap.h"
 #include "engine/sdl/SdlMedia.h"
 #include "engine/sdl/SdlSpeaker.h"
 #include "engine/sdl/Window.h"
@@ -66,7 +67,7 @@ int run(const Options& options, Journal& journal) {
 } // namespace quimbo
 
 int main(int argc, char** argv) {
-    quimbo::returnLargeBlocksAtOnce();
+    quimbo::reuseFreedMemory();
     quimbo::Options options{.storage = quimbo::userStorageFolder(), .language = quimbo::localeLanguage()};
     quimbo::ConsoleJournal journal;
     CLI::App commandLine("Quimbo, a match-3 puzzle game in a jam orchard");

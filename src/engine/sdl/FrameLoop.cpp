@@ -1,6 +1,7 @@
 #include "engine/sdl/FrameLoop.h"
 
 #include "engine/Engine.h"
+#include "engine/Heap.h"
 #include "engine/sdl/Input.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -14,6 +15,7 @@ using namespace std::chrono_literals;
 constexpr auto framePeriod = 16667us;
 constexpr auto stillPeriod = 100ms;
 constexpr auto minimisedPeriod = 1000ms;
+constexpr auto tidyPeriod = 1s;
 
 /// What the player has set going is over by then; what still moves is a hint or an ornament.
 constexpr auto attentionSpan = 3s;
@@ -27,8 +29,18 @@ void FrameLoop::run() {
         lastFrame = frameStart;
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event);
-        if (!engine_.exited()) rest(frameStart, engine_.active() && renderer_.present(engine_.drawList()));
+        if (engine_.exited()) return;
+        const bool pictureChanges = engine_.active() && renderer_.present(engine_.drawList());
+        tidyHeap(frameStart, pictureChanges);
+        rest(frameStart, pictureChanges);
     }
+}
+
+void FrameLoop::tidyHeap(Clock::time_point now, bool pictureChanges) {
+    if (pictureChanges && !tidyAt_) tidyAt_ = now + tidyPeriod;
+    if (!tidyAt_ || now < *tidyAt_) return;
+    tidyAt_.reset();
+    returnFreedMemory();
 }
 
 void FrameLoop::rest(Clock::time_point frameStart, bool pictureChanges) const {

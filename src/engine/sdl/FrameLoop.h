@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 
 namespace quimbo {
 
@@ -22,11 +23,13 @@ private:
 
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
+    void tidyHeap(Clock::time_point now, bool pictureChanges);
     void rest(Clock::time_point frameStart, bool pictureChanges) const;
 
     Engine& engine_;
     SdlRenderer& renderer_;
     Clock::time_point lastEvent_ = Clock::now();
+    std::optional<Clock::time_point> tidyAt_;
 };
 
 } // namespace quimbo
