@@ -15,7 +15,8 @@ using namespace std::chrono_literals;
 constexpr auto framePeriod = 16667us;
 constexpr auto stillPeriod = 100ms;
 constexpr auto minimisedPeriod = 1000ms;
-constexpr auto tidyPeriod = 1s;
+constexpr auto tidyPeriod = 200ms;
+constexpr auto startUpTime = 600ms;
 
 /// What the player has set going is over by then; what still moves is a hint or an ornament.
 constexpr auto attentionSpan = 3s;
@@ -23,6 +24,7 @@ constexpr auto attentionSpan = 3s;
 } // namespace
 
 void FrameLoop::run() {
+    tidyAt_ = Clock::now() + startUpTime;
     for (auto lastFrame = Clock::now(); !engine_.exited();) {
         const auto frameStart = Clock::now();
         engine_.advance(std::chrono::duration_cast<GameTime>(frameStart - lastFrame));
