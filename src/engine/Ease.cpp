@@ -11,7 +11,7 @@ double bounce(double t) {
     if (time < 1) return time * time;
     time -= 1;
     double halfHop = 0.5;
-    while (time > 2 * halfHop && halfHop > 0.125) {
+    while (time > 2 * halfHop && halfHop > 1.0 / 8) {
         time -= 2 * halfHop;
         halfHop /= 2;
     }

@@ -22,9 +22,9 @@ void runInParallel(const Jobs& jobs, unsigned threads) {
         }
     };
     {
-        std::vector<std::jthread> helpers;
-        while (helpers.size() + 1 < std::min<std::size_t>(threads, jobs.size()))
-            helpers.emplace_back(work);
+        std::vector<std::jthread> workers;
+        while (workers.size() + 1 < std::min<std::size_t>(threads, jobs.size()))
+            workers.emplace_back(work);
         work();
     }
     if (failure) std::rethrow_exception(failure);

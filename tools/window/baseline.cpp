@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 2 || SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("Baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720, 1280, 0);
+    SDL_Window* window =
+        SDL_CreateWindow("Baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720, 1280, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     SDL_Texture* picture = IMG_LoadTexture(renderer, argv[1]);
     if (!picture) return 1;

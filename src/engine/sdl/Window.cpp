@@ -6,6 +6,8 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/Surface.h"
 
+#include <csignal>
+
 namespace quimbo {
 namespace {
 
@@ -36,6 +38,8 @@ public:
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
         if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
             throw FatalError("there is no display to open a window on");
+        // A script starts its background jobs deaf to SIGINT, and SDL leaves a signal alone that is ignored.
+        std::signal(SIGINT, SIG_DFL);
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             throw FatalError(std::string("there is no display to open a window on: ") + SDL_GetError());
     }
