@@ -1,6 +1,7 @@
 #include "screens/menu/QuitDialog.h"
 
 #include "content/LyricsManager.h"
+#include "core/Game.h"
 #include "external/AdvertiseManager.h"
 #include "widgets/WindowKit.h"
 
@@ -26,8 +27,10 @@ QuitDialog::QuitDialog() {
     const double buttonHeight = 0.15 * stage().height;
     const auto close = [this] { dispose(); };
     addButton(*this, "butt_close", close).fitHeight(buttonHeight).centreOn(window.at(anchor::bottomRight));
-    addCornerButton(*this, "butt_main_exit", close);
+    ImageButton& corner = addCornerButton(*this, "butt_main_exit", close);
     addButton(*this, "butt_ok", quit).fitHeight(buttonHeight).place(anchor::left, {0, window.bottom()});
+    // On a wide stage the OK button reaches over the corner, and a tap meant to stay would quit.
+    if (!Game::isVertical) addChild(corner);
 }
 
 } // namespace quimbo
