@@ -14,7 +14,7 @@ namespace {
 using Windows = std::map<std::string, int>;
 
 constexpr double moment = 0.25;
-constexpr int mostSteps = 400; // The bonus sequence of a level that is won early takes over a minute.
+constexpr int mostSteps = 800; // A level that is won early may take minutes to pay out its bonus.
 
 bool isCalled(const Target& target, std::string_view name) {
     const std::string stem(name);

@@ -41,10 +41,10 @@ void FinishScoreBoard::doIt(double top) {
     addButtons(panel.frame());
 }
 
-void FinishScoreBoard::whichBoard() const {
+void FinishScoreBoard::whichBoard() {
     nextMap = result_.won();
     recordResult(result_);
-    if (!result_.won()) Game::game->add<LostLiveWindow>();
+    if (!result_.won()) lostLife_ = &Game::game->add<LostLiveWindow>();
 }
 
 void FinishScoreBoard::addButtons(const Rect& frame) {
@@ -60,6 +60,8 @@ void FinishScoreBoard::addButtons(const Rect& frame) {
 }
 
 void FinishScoreBoard::clearScoreBoard() {
+    // A late purchase can restart the level while this is still up; it would lie buried for good.
+    if (lostLife_) lostLife_->dispose();
     GameScreen::gameScreen->removeAll();
 }
 

@@ -32,7 +32,7 @@ private:
     /// Builds the window, its frame starting at `top`, and acts on the outcome.
     void doIt(double top);
     /// All that the outcome does beyond its pictures.
-    void whichBoard() const;
+    void whichBoard();
     void addButtons(const Rect& frame);
     void onClickNextButton();
     void onClickExitButton();
@@ -46,6 +46,7 @@ private:
     LevelResult result_;
     Constants::Outcome whichOption;
     LifeClaim life_;
+    Ref<Sprite> lostLife_;
 };
 
 } // namespace quimbo

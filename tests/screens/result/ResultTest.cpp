@@ -148,5 +148,16 @@ TEST_F(ResultTest, OnlyALossOrGoingHomeStartsTheRechargeOfAFullSetOfLives) {
     EXPECT_EQ(std::pair(lives(), recharging()), std::pair(5, false));
 }
 
+TEST_F(ResultTest, ALatePurchaseThatRestartsTheLevelTakesTheLostLifeWindowAlong) {
+    toMenu();
+    game().level(0);
+    press({"butt_main_pause_OFF", "butt_main_exit_OFF"});
+    game().wait(1);
+    ASSERT_TRUE(shows("heart"));
+    PaymentManager::instance().onPurchaseSuccess(R"({"productId": "life_small"})");
+    EXPECT_FALSE(shows("butt_reload_OFF"));
+    EXPECT_FALSE(shows("heart"));
+}
+
 } // namespace
 } // namespace quimbo
