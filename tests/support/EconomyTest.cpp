@@ -37,6 +37,13 @@ void EconomyTest::buy(const std::string& productId) {
     confirmPurchase();
 }
 
+void EconomyTest::reconnect() {
+    game().network(false);
+    game().wait(0.1);
+    game().network(true);
+    game().wait(0.5);
+}
+
 void EconomyTest::passTime(double seconds) {
     game().skip(seconds);
     game().wait(0.001);

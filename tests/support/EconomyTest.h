@@ -31,6 +31,9 @@ protected:
     void confirmPurchase();
     void buy(const std::string& productId);
 
+    /// The network goes and comes back, and the store grants what it still owes.
+    void reconnect();
+
     /// Moves the wall clock and runs a frame.
     void passTime(double seconds);
 

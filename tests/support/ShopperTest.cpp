@@ -4,14 +4,16 @@
 
 namespace quimbo {
 
-void ShopperTest::launchToMenu() {
-    launch();
+void ShopperTest::launchToMenu(bool online) {
+    launch(0);
+    if (!online) game().network(false);
+    game().wait(0.25);
     PaymentManager::disableAds();
     if (shows("sloik_big_ico")) press({"butt_main_exit_OFF"});
 }
 
-void ShopperTest::launchToMap() {
-    launchToMenu();
+void ShopperTest::launchToMap(bool online) {
+    launchToMenu(online);
     press({"butt_play_game_OFF"});
     if (shows("share")) press({"butt_play_continue_OFF"});
 }

@@ -36,7 +36,9 @@ void LifeClaim::buyLives(bool normalPlay) {
 void LifeClaim::onPurchaseSuccess(const std::string& productId) {
     if (paths_.ignoresPurchases && paths_.ignoresPurchases()) return;
     if (!PremiumManager::getPackageByProductId(productId)) return;
-    takeLifeAndShowIt();
+    // An aid left over from an earlier run can be granted while no life is left. The window then waits on,
+    // as after a cancelled purchase, or the level would be played for free.
+    if (!takeLifeAndShowIt()) return;
     isNormalPlay ? paths_.onNormalPlay() : paths_.onPremiumPlay();
 }
 

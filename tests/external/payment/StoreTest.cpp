@@ -32,13 +32,6 @@ protected:
         });
     }
 
-    void reconnect() {
-        game().network(false);
-        game().wait(0.1);
-        game().network(true);
-        game().wait(0.5);
-    }
-
     std::vector<std::string> heard;
     Owner owner;
 };
