@@ -37,9 +37,15 @@ void BuyPackageWindow::buy() {
     if (!product) return;
     stopListening();
     PurchaseEvents& store = PaymentManager::instance();
-    outcomes_ = {store.EVENT_PURCHASE_SUCCESS.add(*this, [this](const auto&) { endWait(); }),
+    outcomes_ = {store.EVENT_PURCHASE_SUCCESS.add(*this, [this](const auto&) { onPurchaseSuccess(); }),
                  store.EVENT_PURCHASE_ERROR.add(*this, [this](const auto&) { stopListening(); })};
     PaymentManager::makePurchase(*product);
+}
+
+/// The grant may be another one that was left over from an earlier run: only one that opens the gate,
+/// such as the level's own package, lets the player in. Otherwise the dialog listens on.
+void BuyPackageWindow::onPurchaseSuccess() {
+    if (gate_.isOpen()) endWait();
 }
 
 /// An advert pays for one visit. Nothing is recorded, and the wait runs on.

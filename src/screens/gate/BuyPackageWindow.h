@@ -33,6 +33,7 @@ private:
     std::chrono::milliseconds timeLeft() const;
     void countDown();
     void buy();
+    void onPurchaseSuccess();
     void watchAdvert();
     void stopListening();
     void endWait();

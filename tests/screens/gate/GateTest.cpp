@@ -86,6 +86,21 @@ TEST_F(GateTest, OpensForItsOwnPackageButNotForACancelledPurchase) {
     expectMarkerLetsIn();
 }
 
+TEST_F(GateTest, StaysShutWhenAnotherPurchaseLeftOverFromTheLastRunIsGranted) {
+    winLevelBeforeGate();
+    quit();
+    writeStored(inventoryFile, R"({"owned": ["move_01"]})");
+    launchToMap(false);
+    press({marker, "butt_play_continue_OFF"});
+    reconnect();
+    EXPECT_TRUE(shows(gateDialog));
+    EXPECT_FALSE(shows(startDialog));
+
+    confirmPurchase();
+    EXPECT_FALSE(shows(gateDialog));
+    EXPECT_TRUE(shows(startDialog));
+}
+
 TEST_F(GateTest, OpensWhenWaitingIsSwitchedOff) {
     winLevelBeforeGate();
     press({marker, "recommend_OFF"});
