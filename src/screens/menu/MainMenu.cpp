@@ -7,6 +7,7 @@
 #include "engine/Tween.h"
 #include "external/lives/DailyRewardWindow.h"
 #include "external/partnerSDK/GiftizSDKExtension.h"
+#include "external/payment/PaymentManager.h"
 #include "external/premium/PremiumManager.h"
 #include "external/premium/Shop.h"
 #include "external/premium/StarsBar.h"
@@ -53,12 +54,23 @@ void MainMenu::newMenu() {
 }
 
 void MainMenu::build() {
+    listenToTheStore();
     DisplayObject& logo = addMenuBackdrop(*this);
     if (PlayerStateDebug::debugMode) onTap(logo, [this] { add<PlayerStateDebug>(); });
     addMainButtons();
     addSocialButton();
     addPartnerButton(logo.bounds().bottom() + 5);
     if (PremiumManager::checkIfDailyRewardIsAvailable()) Game::game->add<DailyRewardWindow>();
+}
+
+/// A grant or a restore takes the remove-ads button away once adverts are off. This menu has no such
+/// button, so neither changes it; nor does an error.
+void MainMenu::listenToTheStore() {
+    PurchaseEvents& store = PaymentManager::instance();
+    const auto leaveAsItIs = [](const auto&) {};
+    store.EVENT_PURCHASE_SUCCESS.add(*this, leaveAsItIs);
+    store.EVENT_PURCHASE_ERROR.add(*this, leaveAsItIs);
+    store.EVENT_RESTORE_INFO_RECEIVED.add(*this, leaveAsItIs);
 }
 
 void MainMenu::addMainButtons() {

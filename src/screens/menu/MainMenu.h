@@ -20,6 +20,7 @@ public:
 
 private:
     void build();
+    void listenToTheStore();
     void addMainButtons();
     void addSocialButton();
     void addPartnerButton(double top);

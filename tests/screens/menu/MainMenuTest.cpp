@@ -1,4 +1,7 @@
+#include "screens/menu/MainMenu.h"
+
 #include "content/Content.h"
+#include "external/payment/PaymentManager.h"
 #include "external/premium/PremiumManager.h"
 #include "support/ScreenTest.h"
 
@@ -86,6 +89,25 @@ TEST_F(MainMenuTest, ThePartnersButtonTremblesAndWorksInEveryMenu) {
         toMap();
         press({"butt_main_exit_OFF"});
     }
+}
+
+TEST_F(MainMenuTest, HearsGrantsFailuresAndRestoresWhileItIsUpAndStaysAsItWas) {
+    writeSave(1);
+    toMenu();
+    const PurchaseEvents& store = PaymentManager::instance();
+    const MainMenu& menu = *MainMenu::menu;
+    EXPECT_TRUE(store.EVENT_PURCHASE_SUCCESS.has(menu));
+    EXPECT_TRUE(store.EVENT_PURCHASE_ERROR.has(menu));
+    EXPECT_TRUE(store.EVENT_RESTORE_INFO_RECEIVED.has(menu));
+
+    PaymentManager::makePurchase("remove_ads");
+    press({"Cancel"});
+    PaymentManager::makePurchase("remove_ads");
+    press({"Buy"});
+    PaymentManager::restoreTransactions();
+    game().wait(0.5);
+    press({"butt_play_game_OFF"});
+    EXPECT_NO_THROW(mapCorner(0));
 }
 
 TEST_F(MainMenuTest, TheGameCanBePlayedWithoutAndroidsServices) {
