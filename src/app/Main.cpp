@@ -58,7 +58,7 @@ void Main::startServices() {
 void Main::placeRoot() {
     scene().add<Game>();
     LyricsManager::loadLyrics();
-    Game::isVertical = stage().width < stage().height;
+    Game::isVertical = wholeStage().width < wholeStage().height;
     Score::loadThresholds();
     Game::liveRecharger = &Game::game->add<LiveRecharger>();
     Game::liveRecharger->init();

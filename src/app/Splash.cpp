@@ -16,7 +16,7 @@ void Splash::load() {
     if (splashScrean || loading_.active()) return;
     loading_ = delayedCall(owner_, 0, [this, texture = Texture::fromBundle(picture)] {
         splashScrean = &overlay().add<Image>(texture);
-        splashScrean->cover(stage());
+        splashScrean->cover(wholeStage());
     });
 }
 

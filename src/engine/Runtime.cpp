@@ -4,10 +4,33 @@
 #include "engine/PerRun.h"
 #include "engine/Trace.h"
 
+#include <vector>
+
 namespace quimbo {
 
+namespace {
+
+struct LayoutFrames {
+    std::vector<Size> open;
+};
+
+} // namespace
+
 Rect stage() {
+    const std::vector<Size>& frames = perRun<LayoutFrames>().open;
+    return frames.empty() ? wholeStage() : Rect{0, 0, frames.back().width, frames.back().height};
+}
+
+Rect wholeStage() {
     return {0, 0, platform().stageSize.width, platform().stageSize.height};
+}
+
+LayoutFrame::LayoutFrame(Size size) {
+    perRun<LayoutFrames>().open.push_back(size);
+}
+
+LayoutFrame::~LayoutFrame() {
+    perRun<LayoutFrames>().open.pop_back();
 }
 
 Sprite& scene() {

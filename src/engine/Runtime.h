@@ -18,8 +18,22 @@ class Sprite;
 class Storage;
 struct Platform;
 
-/// The stage's rectangle, fixed for the run.
+/// The rectangle that layouts take their fractions of: the whole stage, or while a `LayoutFrame` is open,
+/// the innermost frame.
 Rect stage();
+
+/// The stage's rectangle, fixed for the run.
+Rect wholeStage();
+
+/// While it lives, `stage()` is a rectangle of this size at the origin, on which something is laid out
+/// before it is placed on the stage as a whole.
+class LayoutFrame {
+public:
+    explicit LayoutFrame(Size size);
+    ~LayoutFrame();
+    LayoutFrame(const LayoutFrame&) = delete;
+    LayoutFrame& operator=(const LayoutFrame&) = delete;
+};
 
 /// The bottom layer of the stage, which holds the game.
 Sprite& scene();

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "engine/AssetManager.h"
 #include "engine/MovieClip.h"
+#include "widgets/WindowFit.h"
 
 namespace quimbo {
 
@@ -20,14 +21,17 @@ ImageButton& addButton(Sprite& parent, std::string_view name, ImageButton::Actio
 
 ImageButton& addCornerButton(Sprite& parent, std::string_view name, ImageButton::Action action) {
     ImageButton& button = addButton(parent, name, std::move(action));
-    button.fitHeight(Constants::exitButtonHeight()).place(anchor::bottomLeft, stage().at(anchor::bottomLeft));
+    button.fitHeight(Constants::exitButtonHeight())
+        .place(anchor::bottomLeft, wholeStage().at(anchor::bottomLeft));
+    WindowFit::keepOnStage(button);
     return button;
 }
 
 Image& addDim(Sprite& parent) {
     interruptTouches();
     Image& dim = addImage(parent, "black_mask_50proc");
-    dim.cover(stage()).alpha = Constants::gray_alpha;
+    dim.cover(wholeStage()).alpha = Constants::gray_alpha;
+    WindowFit::keepOnStage(dim);
     return dim;
 }
 

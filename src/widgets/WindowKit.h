@@ -1,7 +1,8 @@
 #pragma once
 
 // The pieces that screens and windows are built from. Each goes on top of `parent`, whose coordinates
-// are taken to be the stage's.
+// are taken to be those of `stage()`. The dim and the corner button belong to the whole stage, also
+// in a window that is being fitted to it.
 
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"

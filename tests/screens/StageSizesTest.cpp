@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
 namespace quimbo {
 namespace {
 
@@ -14,6 +16,31 @@ protected:
             EXPECT_TRUE(stage().contains(boundsOf(name).centre())) << name;
             press({name});
         }
+    }
+
+    /// Every picture of the window lies on the stage, and its dim covers all of it.
+    void expectOnStage(std::initializer_list<std::string_view> window) {
+        EXPECT_EQ(boundsOf("black_mask_50proc"), stage());
+        const Rect reach{-1, -1, stage().width + 2, stage().height + 2};
+        for (const Picture& picture : game().scene()) {
+            if (std::ranges::count(window, picture.content) == 0) continue;
+            EXPECT_TRUE(reach.contains(picture.bounds.at(anchor::topLeft)) &&
+                        reach.contains(picture.bounds.at(anchor::bottomRight)))
+                << picture.content;
+        }
+    }
+
+    void toGateOfLevel18() {
+        writeSave(16);
+        toMenu();
+        toMap();
+        makeEasy(16);
+        game().level(16);
+        win();
+        press({"butt_ok_OFF"});
+        game().wait(1);
+        closeMessages();
+        press({"18"});
     }
 };
 
@@ -32,6 +59,53 @@ TEST_F(StageSizesTest, TheButtonsFromTheMenuToARetryAreInReach) {
         EXPECT_TRUE(shows("butt_main_pause_OFF"));
         quit();
         std::filesystem::remove(storagePath("PLAYER_PACKAGES.json")); // Full lives again.
+    }
+}
+
+/// The windows that have one layout are laid out as on a phone, so on a wide stage they are scaled into it.
+TEST_F(StageSizesTest, TheWindowsFitAWideStageAndTheirButtonsStillWork) {
+    struct Window {
+        std::string_view name;
+        std::function<void()> open;
+        std::initializer_list<std::string_view> pictures;
+        std::string_view button; ///< Lies off a wide stage when the window is laid out on it.
+        std::function<void()> expectDone;
+    };
+    const std::vector<Window> windows{
+        {"help pages",
+         [this] {
+             launch(1); // A new player is shown them.
+         },
+         {"okno_bg", "tutorial1", "butt_arrow_left_OFF", "butt_arrow_right_OFF", "butt_main_close_OFF"},
+         "butt_arrow_right_OFF",
+         [this] { EXPECT_TRUE(shows("tutorial2")); }},
+        {"shop",
+         [this] {
+             writeSave(1);
+             toMenu();
+             press({"butt_shop_OFF"});
+         },
+         {"okno_bg", "heart", "bonus_time", "bonus_move", "bonus_premium", "all_in_1", "$ 16.99"},
+         "all_in_1", // The last is in the lowest row.
+         [this] { EXPECT_THAT(calls("billing"), testing::Contains(testing::HasSubstr("all_in_3"))); }},
+        {"gate dialog",
+         [this] { toGateOfLevel18(); },
+         {"okno_bg", "hourglass", "butt_play_continue_OFF", "recommend_OFF", "butt_main_close_OFF"},
+         "butt_play_continue_OFF",
+         [this] { EXPECT_THAT(calls("billing"), testing::Contains(testing::HasSubstr("quimbolevel17"))); }},
+    };
+    for (const Size size : {Size{1280, 720}, Size{1024, 768}}) {
+        for (const Window& window : windows) {
+            SCOPED_TRACE(fmt::format("{} on {} x {}", window.name, size.width, size.height));
+            options.game.size = size;
+            std::filesystem::remove(storagePath("save.json"));
+            window.open();
+            expectOnStage(window.pictures);
+            calls("billing");
+            pressOnStage({window.button});
+            window.expectDone();
+            quit();
+        }
     }
 }
 

@@ -31,15 +31,15 @@ void StandInSheet::setContent(SheetContent content) {
         button.action = [this, action = std::move(button.action)] { choose(action); };
 
     auto& dim = add<Image>("black_mask_50proc");
-    dim.cover(stage()).alpha = dimAlpha;
+    dim.cover(wholeStage()).alpha = dimAlpha;
     dim.onTouch.add(dim, [this](const Touch& touch) {
         if (touch.phase == TouchPhase::Ended && touch.position != Touch::nowhere) onTapOutside.dispatch();
     });
 
     auto& window = add<SheetWindow>(content);
-    const double width = widestShare * std::min(stage().width, stage().height);
-    window.setScale(std::min(width / window.width(), tallestShare * stage().height / window.height()));
-    window.centreOn(stage().centre());
+    const double width = widestShare * std::min(wholeStage().width, wholeStage().height);
+    window.setScale(std::min(width / window.width(), tallestShare * wholeStage().height / window.height()));
+    window.centreOn(wholeStage().centre());
 }
 
 void StandInSheet::close() {

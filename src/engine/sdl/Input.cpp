@@ -10,12 +10,12 @@ void forwardTouch(const SDL_Event& event, Engine& engine) {
     const auto button = [&](TouchPhase phase) {
         const Point position{double(event.button.x), double(event.button.y)};
         // What juts out into the bars of a resized window is not drawn there, and no dim covers it.
-        if (phase == TouchPhase::Began && !stage().contains(position)) return;
+        if (phase == TouchPhase::Began && !wholeStage().contains(position)) return;
         if (event.button.button == SDL_BUTTON_LEFT) engine.touch(mouseId, phase, position);
     };
     const auto finger = [&](TouchPhase phase) {
         engine.touch(int(event.tfinger.fingerId & 0x7FFFFFFF), phase,
-                     stage().at({event.tfinger.x, event.tfinger.y}));
+                     wholeStage().at({event.tfinger.x, event.tfinger.y}));
     };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: return button(TouchPhase::Began);

@@ -4,6 +4,7 @@
 #include "engine/Scheduler.h"
 #include "external/lives/DailyRewardSlot.h"
 #include "external/premium/PremiumManager.h"
+#include "widgets/WindowFit.h"
 #include "widgets/WindowKit.h"
 
 namespace quimbo {
@@ -14,11 +15,13 @@ constexpr double showRewardSeconds = 1;
 } // namespace
 
 DailyRewardWindow::DailyRewardWindow() {
+    WindowFit fit;
     addDim(*this);
     const Rect box = addInfoBox(*this);
     addHeading(*this, box, LyricsManager::text("dailyRewardDesc"));
     addCornerButton(*this, "butt_main_exit", [this] { destroy(); });
     addJars(box);
+    fit.place(*this);
 }
 
 void DailyRewardWindow::addJars(const Rect& box) {

@@ -20,6 +20,7 @@ void LivesWindow::addOkButton() {
     addButton(*this, "butt_ok", [this] { destroy(); })
         .fitWidth(0.2 * stage().width)
         .centreOn(box_.bottomCentre());
+    fit_.place(*this);
 }
 
 void LivesWindow::destroy() {

@@ -1,11 +1,13 @@
 #include "external/payment/RestoreWindow.h"
 
 #include "content/LyricsManager.h"
+#include "widgets/WindowFit.h"
 #include "widgets/WindowKit.h"
 
 namespace quimbo {
 
 RestoreWindow::RestoreWindow(bool restored) {
+    WindowFit fit;
     window = this;
     addDim(*this);
     const Rect box =
@@ -18,6 +20,7 @@ RestoreWindow::RestoreWindow(bool restored) {
     ok.fitHeight(0.08 * stage().height).centreOn(box.bottomCentre());
     ok.clickSound = {};
     ok.onRelease.add(*this, [this](bool /*inside*/) { dispose(); });
+    fit.place(*this);
 }
 
 } // namespace quimbo

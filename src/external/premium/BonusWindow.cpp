@@ -4,11 +4,13 @@
 #include "external/social/Facebook.h"
 #include "external/social/FacebookButton.h"
 #include "external/social/SharePosts.h"
+#include "widgets/WindowFit.h"
 #include "widgets/WindowKit.h"
 
 namespace quimbo {
 
 BonusWindow::BonusWindow(std::string text, int starTotal) {
+    WindowFit fit;
     constexpr double inset = 10;
     addDim(*this);
     const Rect box = addInfoBox(*this);
@@ -20,6 +22,7 @@ BonusWindow::BonusWindow(std::string text, int starTotal) {
     add<FacebookButton>(LyricsManager::text("share"), share)
         .fitHeight(0.165 * stage().height / 2)
         .place(anchor::left, {box.x + inset, box.bottom()});
+    fit.place(*this);
 }
 
 } // namespace quimbo

@@ -9,6 +9,7 @@
 #include "external/premium/MiniShopSlot.h"
 #include "external/premium/PremiumManager.h"
 #include "external/premium/StarsBar.h"
+#include "widgets/WindowFit.h"
 #include "widgets/WindowKit.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ void MiniShop::open(Sprite& parent, int level, MiniShopOptions options) {
 }
 
 MiniShop::MiniShop(int level, MiniShopOptions options) : level_(level), options_(std::move(options)) {
+    WindowFit fit;
     logEvent(FlurryAgent::MINI_MARKET_TAP, FlurryAgent::MINI_MARKET_AUTO);
     addDim(*this);
     takeStarsBar();
@@ -34,6 +36,7 @@ MiniShop::MiniShop(int level, MiniShopOptions options) : level_(level), options_
     addSlots(window);
     PaymentManager::instance().EVENT_PURCHASE_SUCCESS.add(
         *this, [this](const auto& productId) { onPurchaseSuccess(productId); });
+    fit.place(*this);
 }
 
 void MiniShop::logEvent(const char* fromButton, const char* fromAuto) const {
@@ -46,6 +49,7 @@ void MiniShop::takeStarsBar() {
         starsBarLayerTemp = Game::game;
         StarsBar::starsBar->addToLayer(*this);
         StarsBar::starsBar->touched = false;
+        WindowFit::keepOnStage(*StarsBar::starsBar);
     } else {
         StarsBar::display(*this);
     }

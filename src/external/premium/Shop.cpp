@@ -7,6 +7,7 @@
 #include "external/premium/PremiumManager.h"
 #include "external/premium/PremiumSlot.h"
 #include "external/premium/StarsBar.h"
+#include "widgets/WindowFit.h"
 #include "widgets/WindowKit.h"
 
 namespace quimbo {
@@ -26,7 +27,9 @@ void Shop::open(Sprite& parent, bool destroyStarsBar, std::string openedFrom) {
     if (shop) trace("sklep juz istnieje !");
     shop = &parent.add<Shop>(destroyStarsBar, std::move(openedFrom));
     shop->logEvent(FlurryAgent::MENU_MARKET_TAP, FlurryAgent::MAP_MARKET_TAP);
+    WindowFit fit;
     shop->build();
+    fit.place(*shop);
 }
 
 Shop::Shop(bool destroyStarsBar, std::string openedFrom)

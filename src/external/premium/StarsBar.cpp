@@ -59,7 +59,10 @@ void StarsBar::update() {
 }
 
 void StarsBar::addToLayer(Sprite& layer) {
-    if (parent()) layer.addChild(*this);
+    if (!parent()) return;
+    layer.addChild(*this);
+    // A window that borrowed it may have moved it to stay put on the stage.
+    setScale(1).moveTo(0, 0);
 }
 
 void StarsBar::handle(const Touch& touch) {

@@ -8,17 +8,19 @@
 #include "external/Notifications.h"
 #include "external/payment/PaymentManager.h"
 #include "screens/gate/GateClock.h"
+#include "widgets/WindowFit.h"
 
 namespace quimbo {
 
-void BuyPackageWindow::open(double width, const LevelGate& gate, std::string_view texture) {
+void BuyPackageWindow::open(const LevelGate& gate, std::string_view texture) {
     if (buyPackageWindow) return trace("we alredy had buyPackageWindowCreated");
-    buyPackageWindow = &Game::game->add<BuyPackageWindow>(width, gate, texture);
+    buyPackageWindow = &Game::game->add<BuyPackageWindow>(gate, texture);
 }
 
-BuyPackageWindow::BuyPackageWindow(double width, const LevelGate& gate, std::string_view texture)
-    : gate_(gate) {
-    build(width, texture);
+BuyPackageWindow::BuyPackageWindow(const LevelGate& gate, std::string_view texture) : gate_(gate) {
+    WindowFit fit;
+    build(stage().width, texture);
+    fit.place(*this);
     onFrame(*this, [this] { countDown(); });
 }
 

@@ -16,9 +16,9 @@ public:
     static inline Ref<BuyPackageWindow> buyPackageWindow;
 
     /// Opens the dialog on the game root, unless one is open.
-    static void open(double width, const LevelGate& gate, std::string_view texture = "okno_bg");
+    static void open(const LevelGate& gate, std::string_view texture = "okno_bg");
 
-    BuyPackageWindow(double width, const LevelGate& gate, std::string_view texture);
+    BuyPackageWindow(const LevelGate& gate, std::string_view texture);
 
     void clear() { dispose(); }
 

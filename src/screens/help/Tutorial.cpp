@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "engine/AssetManager.h"
 #include "engine/Trace.h"
+#include "widgets/WindowFit.h"
 #include "widgets/WindowKit.h"
 
 namespace quimbo {
@@ -16,8 +17,10 @@ std::string pageTexture(int page) {
 } // namespace
 
 void Tutorial::startTutorial() {
+    WindowFit fit;
     tutorial = &Game::game->add<Tutorial>();
     tutorial->makeWindow();
+    fit.place(*tutorial);
 }
 
 Tutorial::Tutorial() {

@@ -5,11 +5,13 @@
 #include "engine/Runtime.h"
 #include "sounds/SoundEffectManager.h"
 #include "widgets/BorderFont.h"
+#include "widgets/WindowFit.h"
 #include "widgets/WindowKit.h"
 
 namespace quimbo {
 
 NoMovesNotice::NoMovesNotice(const std::function<void()>& accept) {
+    WindowFit fit;
     addDim(*this);
     auto& content = add<Sprite>();
     const Rect box = addInfoBox(content);
@@ -32,6 +34,7 @@ NoMovesNotice::NoMovesNotice(const std::function<void()>& accept) {
         // On a wide stage the button hangs over the window's edge.
         if (Game::ifIn(touch.position, pausa) || Game::ifIn(touch.position, resumeButton)) accept();
     });
+    fit.place(*this);
 }
 
 } // namespace quimbo

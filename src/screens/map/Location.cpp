@@ -80,7 +80,7 @@ void Location::enter() const {
     if (gate.isOpen())
         QuestWindow::createQuestWindow(levelNumber);
     else
-        BuyPackageWindow::open(stage().width, gate);
+        BuyPackageWindow::open(gate);
 }
 
 } // namespace quimbo

@@ -3,6 +3,7 @@
 #include "content/LyricsManager.h"
 #include "core/Game.h"
 #include "external/AdvertiseManager.h"
+#include "widgets/WindowFit.h"
 #include "widgets/WindowKit.h"
 
 namespace quimbo {
@@ -16,6 +17,7 @@ void quit() {
 } // namespace
 
 QuitDialog::QuitDialog() {
+    WindowFit fit;
     addDim(*this);
     const Rect window =
         addImage(*this, "okno_info_bg").fitWidth(0.8 * stage().width).centreOn(stage().centre()).bounds();
@@ -31,6 +33,7 @@ QuitDialog::QuitDialog() {
     addButton(*this, "butt_ok", quit).fitHeight(buttonHeight).place(anchor::left, {0, window.bottom()});
     // On a wide stage the OK button reaches over the corner, and a tap meant to stay would quit.
     if (!Game::isVertical) addChild(corner);
+    fit.place(*this);
 }
 
 } // namespace quimbo

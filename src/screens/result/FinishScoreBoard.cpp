@@ -15,6 +15,7 @@
 #include "screens/result/ResultPanel.h"
 #include "screens/result/ResultRecord.h"
 #include "sounds/SoundEffectManager.h"
+#include "widgets/WindowFit.h"
 
 namespace quimbo {
 
@@ -26,7 +27,9 @@ void FinishScoreBoard::createScoreBoard() {
     const LevelResult result = LevelResult::ofRunningLevel();
     playEffect(result.won() ? SoundEnum::END_OF_THE_LEVEL : SoundEnum::LOSS);
     scoreBoard = &GameScreen::gameScreen->add<FinishScoreBoard>(result);
+    WindowFit fit;
     scoreBoard->doIt(Board::board->y);
+    fit.place(*scoreBoard);
 }
 
 FinishScoreBoard::FinishScoreBoard(const LevelResult& result)

@@ -8,6 +8,7 @@
 #include "external/premium/StarsBar.h"
 #include "screens/LevelWindowKit.h"
 #include "screens/start/LevelStart.h"
+#include "widgets/WindowFit.h"
 
 namespace quimbo {
 namespace {
@@ -31,7 +32,9 @@ void QuestWindow::createQuestWindow(int levelNumber) {
     if (quest) quest->clear();
     quest = &Game::game->add<QuestWindow>();
     level = levelNumber;
+    WindowFit fit;
     quest->makeWindow();
+    fit.place(*quest);
 }
 
 void QuestWindow::makeWindow() {
