@@ -7,6 +7,12 @@ namespace {
 
 using enum BlockType;
 
+/// A cross bomb outranks every other special piece, so the later cells of its runs, which earn less
+/// from the same pieces, can't take it back within the scan.
+void leave(Piece& piece, BlockType special) {
+    if (piece.whenDropped != CROSS_BOMB) piece.whenDropped = special;
+}
+
 void awardSpecial(Grid& grid, Cell cell, const Runs& runs, std::optional<Swap> lastSwaps) {
     const BlockType shape = runs.shape();
     Piece& here = grid[cell];
@@ -15,18 +21,17 @@ void awardSpecial(Grid& grid, Cell cell, const Runs& runs, std::optional<Swap> l
     switch (shape) {
     case CROSS_BOMB:
     case CROSS:
-        if (here.marked <= shape) here.whenDropped = shape;
+        if (here.marked <= shape) leave(here, shape);
         break;
     case COLOR:
-        // The rest of the five is scanned after the crossing, and must not take its cross bomb back.
-        if (middle.marked <= shape && middle.whenDropped != CROSS_BOMB) middle.whenDropped = shape;
+        if (middle.marked <= shape) leave(middle, shape);
         break;
     case LINE_HORIZONTAL:
     case LINE_VERTICAL:
         if (!lastSwaps)
-            middle.whenDropped = shape;
+            leave(middle, shape);
         else if (lastSwaps->touches(cell) && here.marked <= shape)
-            here.whenDropped = shape;
+            leave(here, shape);
         break;
     default: break;
     }

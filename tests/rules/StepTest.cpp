@@ -52,6 +52,7 @@ TEST(Scan, ShapesEarnTheirSpecialPieces) {
         {"a . .\na . .\na a a", "x../x../7xx"},
         {"a a a a a\n. . a . .\n. . a . .", "xx8xx/..x../..x.."},
         {"a a a a a\na . . . .\na . . . .", "8xxxx/x..../x...."},
+        {". . a . .\na a a a a\n. . a . .\n. . a . .", "..x../xx8xx/..x../..x.."},
         {"a aw a\nX . m", "x!x/!.x"},
         {"m .\n# .", "../.."},
         {"H a J J\nH a J J\n. a . .", "!x!./.x../.x.."},
