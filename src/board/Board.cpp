@@ -49,13 +49,34 @@ void Board::loadBoard(const LevelRecord& level) {
     listenersOn = true;
 }
 
+namespace {
+
+/// The side shrunk until the board, centred there with its cells rounded up and drawn a pixel larger,
+/// stays within the room.
+double sideWithin(double side, Point centre, const Rect& room, int columns, int rows) {
+    const auto reaches = [&side](double middle, double from, double to, int cells) {
+        const double start = middle - side / 2;
+        return start < from || start + cells * std::ceil(side / cells) + 1 > to;
+    };
+    while (side > 1 && (reaches(centre.x, room.x, room.right(), columns) ||
+                        reaches(centre.y, room.y, room.bottom(), rows)))
+        --side;
+    return side;
+}
+
+} // namespace
+
 void Board::layOut(const LevelRecord& level) {
     const auto [w, h] = stage().size();
-    const Rect area =
-        Game::isVertical ? Rect{0, 0.14 * h, w, h - 0.31 * h} : Rect{0.2 * w, 0, w - 0.37 * w, h};
-    const double side =
-        std::trunc(Constants::boardToScreenRatio * std::trunc(std::min(area.width, area.height)));
-    moveTo(area.centre().x - side / 2, area.centre().y - side / 2);
+    // Centred between the heads-up strips, the square takes 0.9 of the smaller side of the area beside
+    // them. In landscape that area is W - 0.37 H wide, which on a squarer stage is more than they leave.
+    const Rect between =
+        Game::isVertical ? Rect{0, 0.14 * h, w, h - 0.31 * h} : Rect{0.2 * w, 0, 0.63 * w, h};
+    const double areaWidth = Game::isVertical ? w : w - 0.37 * h;
+    const double side = sideWithin(
+        std::trunc(Constants::boardToScreenRatio * std::trunc(std::min(areaWidth, between.height))),
+        between.centre(), display_.boardRoom(), level.dimensionX, level.dimensionY);
+    moveTo(between.centre().x - side / 2, between.centre().y - side / 2);
     const auto share = [&](int cells) { return std::max(1.0, std::ceil(side / cells)); };
     cellSize_ = {share(level.dimensionX), share(level.dimensionY)};
 }

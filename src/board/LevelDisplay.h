@@ -15,6 +15,8 @@ public:
     virtual Sprite& playLayer() = 0;
     virtual Rect hiveBarBox() const = 0;
     virtual Rect bonusFrameBox() const = 0;
+    /// The stage between the heads-up strips, which the board keeps clear of.
+    virtual Rect boardRoom() const = 0;
 
     virtual void showScore(int score) = 0;
     virtual void showGoal(int missing) = 0;

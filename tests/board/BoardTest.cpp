@@ -43,6 +43,37 @@ TEST_F(BoardTest, TapsSelectAndSwapAndOnlyAMatchCostsAMove) {
     EXPECT_EQ(board().score(), 15);
 }
 
+TEST_F(BoardTest, InLandscapeTheBoardTakesTheAreaBesideTheStripsButStaysClearOfThem) {
+    // The area is W - 0.37 H wide and H high, and the square 0.9 of its smaller side: 648 at 1280 x 720.
+    // At 1024 x 768 its 665 would reach into the strips, which leave 204 to 850 free, so the cells shrink
+    // to what fits there when rounded up and drawn a pixel larger.
+    struct Case {
+        Size stage;
+        int cells;
+        Point corner;
+        double cell;
+    };
+    const Case cases[]{
+        {{1280, 720}, 9, {335.2, 36}, 72},
+        {{1024, 768}, 9, {204.8 + (645.12 - 639) / 2, (768 - 639) / 2.0}, 71},
+        {{1024, 768}, 7, {204.8 + (645.12 - 637) / 2, (768 - 637) / 2.0}, 91},
+    };
+    for (const auto& [stage, cells, corner, cell] : cases) {
+        options.game.size = stage;
+        launch();
+        std::string drawing;
+        for (int square = 1; square <= cells * cells; ++square)
+            drawing += square % cells == 0 ? ".\n" : ". ";
+        play(drawing);
+        const Rect drawn = board().stageBounds();
+        EXPECT_NEAR(drawn.x, corner.x, 0.01) << cells;
+        EXPECT_NEAR(drawn.y, corner.y, 0.01) << cells;
+        EXPECT_EQ(board().cellSize().bWidth, cell) << cells;
+        EXPECT_LE(boundsOf("hud_ekran_poziomo_lewo_bg").right(), drawn.x);
+        EXPECT_LE(drawn.right(), boundsOf("hud_ekran_poziomo_prawo_bg").x);
+    }
+}
+
 TEST_F(BoardTest, PiecesFallWithinTheirSegmentAndAFourLeavesALine) {
     play("fruits apple kiwi blueberry pear\nl . . .\nE . k .\nE b a .\nu k p b\na a b a\nk b a k");
     swap({2, 5}, {2, 4}, 0.7);

@@ -42,6 +42,7 @@ private:
     Sprite& playLayer() override { return layer_; }
     Rect hiveBarBox() const override { return layout_.hiveBar; }
     Rect bonusFrameBox() const override { return layout_.bonusFrame; }
+    Rect boardRoom() const override { return layout_.boardRoom; }
     void showScore(int score) override;
     void showGoal(int missing) override;
     void showLimit(int left) override;

@@ -11,6 +11,8 @@ LevelLayout LevelLayout::portrait(Size stage) {
     LevelLayout layout;
     layout.scoreBoard = {0, 0, w, trunc(0.14 * h)};
     layout.scoreBoardDown = {0, trunc(h - 0.17 * h), w, trunc(0.17 * h)};
+    layout.boardRoom = {0, layout.scoreBoard.bottom(), w,
+                        layout.scoreBoardDown.y - layout.scoreBoard.bottom()};
     layout.pauseButton = {0, trunc(h - 0.08 * h)};
     layout.bar = {trunc(0.16 * w), trunc(0.92 * h), 0.8 * w, 0.065 * h};
 
@@ -38,6 +40,7 @@ LevelLayout LevelLayout::landscape(Size stage) {
     LevelLayout layout;
     layout.scoreBoard = {0, 0, trunc(0.2 * w), h};
     layout.scoreBoardDown = {trunc(0.831 * w), 0, trunc(0.17 * w), h};
+    layout.boardRoom = {layout.scoreBoard.right(), 0, layout.scoreBoardDown.x - layout.scoreBoard.right(), h};
     layout.pauseButton = {0, trunc(h - 0.14 * h)};
     layout.bar = {0.92 * w, 0.97 * h, 0.8 * h, 0.075 * w};
 

@@ -8,6 +8,7 @@ namespace quimbo {
 struct LevelLayout {
     Rect scoreBoard;     ///< The top or left strip.
     Rect scoreBoardDown; ///< The bottom or right strip.
+    Rect boardRoom;      ///< Between the two strips.
     Point pauseButton;
     Rect bar; ///< In landscape, before it is turned upright about its top-left corner.
     Rect hiveBar;
