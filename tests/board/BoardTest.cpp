@@ -125,6 +125,31 @@ TEST_F(BoardTest, TheTenthPieceCountsTwiceAndTheScoreStopsAtTheLargestInteger) {
     EXPECT_EQ(board().score(), std::numeric_limits<int>::max());
 }
 
+TEST_F(BoardTest, ACascadeIsScoredByItsStepsAndPiecesAndEachMoveLeftByAllThreeMultipliers) {
+    // Each step takes a row of three and lets the next one fall into place. The coconut refills come in
+    // under holes at three heights, so they never line up. By step: 3 x 5 twice (combo 1), 3 x 5 x 2
+    // (combo 2 from the third step), then 3 x 5 x 2 x 2 (the 10th to 12th pieces count twice), which
+    // reaches the goal and the third star at 120. The three moves left then pay 60 x 2 x 2 x 5 each, the
+    // count and combo kept and the end of level's 5 added: 120 + 3 x 1200 = 3720.
+    play("limit 4 moves\ngoal points 100\nstars 10 60 120\nfruits coconut\n"
+         "l # # s # # n # #\n"
+         "u s # c u # s c #\n"
+         "c n s u n c l u n\n"
+         "n l k s b s p n s\n"
+         "a a c k k b b p p\n"
+         "c u a l c n c l c");
+    swap({2, 4}, {2, 5});
+    std::vector<int> scores{board().score()};
+    for (int step = 2; step <= 4; ++step) {
+        game().wait(0.65);
+        scores.push_back(board().score());
+    }
+    EXPECT_EQ(scores, (std::vector{15, 30, 60, 120}));
+    playToTheEnd();
+    EXPECT_EQ(board().score(), 3720);
+    EXPECT_EQ(std::ranges::count(sounds(), "licznik.wav"), 3);
+}
+
 TEST_F(BoardTest, TheBonusGoalRewardsOnAPieceThatStays) {
     play("fruits apple\nbonus bomb 2 2\na a k a\nb p l u");
     swap({3, 0}, {2, 0});
