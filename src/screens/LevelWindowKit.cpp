@@ -1,10 +1,17 @@
 #include "screens/LevelWindowKit.h"
 
+#include <algorithm>
+
 namespace quimbo {
 
 Rect addLevelWindow(Sprite& parent, double top) {
+    return addLevelWindow(parent, top, top + 0.6 * stage().height);
+}
+
+Rect addLevelWindow(Sprite& parent, double top, double lowest) {
     addDim(parent);
-    return addImage(parent, "okno_bg").cover({0, top, stage().width, 0.6 * stage().height}).bounds();
+    const double height = std::min(0.6 * stage().height, lowest - top);
+    return addImage(parent, "okno_bg").cover({0, top, stage().width, height}).bounds();
 }
 
 void addStarRow(Sprite& parent, const Rect& strap, int stars) {

@@ -10,6 +10,9 @@ namespace quimbo {
 /// The large window, as wide as the stage and 0.6 of its height, on a dim. Gives its box.
 Rect addLevelWindow(Sprite& parent, double top);
 
+/// The same, but shorter where it would reach below `lowest`.
+Rect addLevelWindow(Sprite& parent, double top, double lowest);
+
 /// Three stars in the middle of a strap, that many of them lit.
 void addStarRow(Sprite& parent, const Rect& strap, int stars);
 

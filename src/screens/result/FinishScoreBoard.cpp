@@ -12,6 +12,7 @@
 #include "screens/LevelWindowKit.h"
 #include "screens/level/GameScreen.h"
 #include "screens/map/Map.h"
+#include "screens/result/ResultButtons.h"
 #include "screens/result/ResultPanel.h"
 #include "screens/result/ResultRecord.h"
 #include "sounds/SoundEffectManager.h"
@@ -51,10 +52,7 @@ void FinishScoreBoard::whichBoard() {
 }
 
 void FinishScoreBoard::addButtons(const Rect& frame) {
-    // `across` is 0 at the frame's left edge and 1 at its right.
-    const auto hang = [&](DisplayObject& button, double across) {
-        button.fitHeight(0.165 * stage().height).place({across, 0.2}, frame.at({across, 1}));
-    };
+    const auto hang = [&](DisplayObject& button, double across) { hangResultButton(button, frame, across); };
     hang(addButton(*this, "butt_reload", [this] { onClickAgainButton(); }), 0);
     if (whichOption != Constants::firstLost)
         hang(addButton(*this, "butt_ok", [this] { onClickNextButton(); }), result_.won() ? 1 : 0.5);

@@ -4,6 +4,7 @@
 #include "content/LyricsManager.h"
 #include "external/social/FacebookButton.h"
 #include "screens/LevelWindowKit.h"
+#include "screens/result/ResultButtons.h"
 
 namespace quimbo {
 namespace {
@@ -30,7 +31,7 @@ void addMark(Sprite& panel, const Rect& beside, bool passed) {
 } // namespace
 
 ResultPanel::ResultPanel(const LevelResult& result, double top, std::function<void()> onShare)
-    : result_(result), onShare_(std::move(onShare)), frame_(addLevelWindow(*this, top)),
+    : result_(result), onShare_(std::move(onShare)), frame_(addLevelWindow(*this, top, lowestResultFrame())),
       levelNumber_(addLevelNumber(*this, result.level)) {
     switch (result.whichOne()) {
     case Constants::firstWin: showFirstWin(); break;
@@ -124,7 +125,7 @@ void ResultPanel::addMedalAndShare() {
 
 void ResultPanel::addShareButton() {
     add<FacebookButton>(LyricsManager::text("share"), onShare_)
-        .fitHeight(0.0825 * stage().height)
+        .fitHeight(resultButtonHeight() / 2)
         .place({0.5, 0.2}, frame_.bottomCentre() + Point{0, 15});
 }
 

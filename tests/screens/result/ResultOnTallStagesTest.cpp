@@ -1,0 +1,85 @@
+#include "content/Content.h"
+#include "support/ScreenTest.h"
+
+#include <fmt/format.h>
+
+namespace quimbo {
+namespace {
+
+constexpr int level = 1;
+constexpr int previousBest = 123456; ///< Six digits, as some third stars are.
+constexpr std::array sizes{Size{720, 1280}, Size{1080, 1920}, Size{1080, 2400}};
+
+enum class Ending { won, lost };
+
+/// A button of the window and what a tap on it should do.
+struct Way {
+    std::string_view button;
+    std::string_view action;
+};
+
+class ResultOnTallStagesTest : public ScreenTest {
+protected:
+    /// A fresh run with full lives, up to the window of a replay that doesn't beat the best.
+    void openResult(Size size, Ending ending) {
+        quit();
+        std::filesystem::remove(storagePath("PLAYER_PACKAGES.json"));
+        options.game.size = size;
+        toMenu();
+        Content::playerData().levels[level].highscore = previousBest;
+        makeEasy(level);
+        game().level(level);
+        if (ending == Ending::won) {
+            win();
+        } else {
+            giveUp();
+            game().wait(4); // Till the aid button has ended its blink.
+        }
+        sounds();
+    }
+
+    /// What the last tap led to, in the words of the table below.
+    std::string whatHappened() {
+        game().wait(1);
+        const std::vector<std::string> heard = sounds();
+        if (shows("Log in") || shows("Post")) return "share";
+        if (shows("all_in_1")) return "aid";
+        if (shows("mapa_lokacji_bg_tlo_wieloekranowe_1"))
+            return std::ranges::count(heard, "end.wav") != 0 ? "exit" : "next";
+        if (shows("butt_main_pause_OFF") && !shows("butt_reload_OFF")) return "retry";
+        return "nothing";
+    }
+};
+
+/// The centre of a button's inner half and its four corners: where a player aims.
+std::array<Point, 5> aimedAt(const Rect& button) {
+    const Rect inner{button.x + button.width / 4, button.y + button.height / 4, button.width / 2,
+                     button.height / 2};
+    return {inner.centre(), inner.at(anchor::topLeft), inner.at(anchor::topRight),
+            inner.at(anchor::bottomLeft), inner.at(anchor::bottomRight)};
+}
+
+TEST_F(ResultOnTallStagesTest, EachButtonAnswersAllOverItsInnerHalf) {
+    const Way retry{"butt_reload_OFF", "retry"};
+    const Way next{"butt_ok_OFF", "next"};
+    const Way exit{"butt_main_exit_OFF", "exit"};
+    const std::array windows{
+        std::pair{Ending::won, std::vector<Way>{retry, {"share_fb_OFF", "share"}, next, exit}},
+        std::pair{Ending::lost, std::vector<Way>{retry, next, {"butt_play_bonus_OFF", "aid"}, exit}},
+    };
+    writeSave(level + 1);
+    for (const Size size : sizes)
+        for (const auto& [ending, ways] : windows)
+            for (const Way& way : ways)
+                for (std::size_t point = 0; point < 5; ++point) {
+                    openResult(size, ending);
+                    const Point aim = aimedAt(boundsOf(way.button)).at(point);
+                    game().tap(aim);
+                    EXPECT_EQ(whatHappened(), way.action)
+                        << fmt::format("{} x {}, {} window, {} at ({:.0f}, {:.0f})", size.width, size.height,
+                                       ending == Ending::won ? "won" : "lost", way.button, aim.x, aim.y);
+                }
+}
+
+} // namespace
+} // namespace quimbo
