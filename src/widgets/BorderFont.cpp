@@ -6,6 +6,7 @@
 #include "engine/Trace.h"
 #include "engine/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -59,6 +60,12 @@ void BorderFont::changeTexture(std::string text, const TextColours& colours) {
     if (text == _text && look() == before) return;
     _text = std::move(text);
     init();
+}
+
+BorderFont& BorderFont::narrowTo(double width) {
+    const double letters = localBounds().width - extraWidth;
+    scaleX = std::min(scaleX, width / letters);
+    return *this;
 }
 
 void BorderFont::clearTextures() {

@@ -18,6 +18,10 @@ public:
     /// while textures are being restored.
     void changeTexture(std::string text, const TextColours& colours = {});
 
+    /// Draws a one-line text narrower where its letters, outline included, would be wider than that.
+    /// Its height stays, so fit the height first.
+    BorderFont& narrowTo(double width);
+
     void clear() { dispose(); }
 
     /// Frees the texture of every text that is not on the stage.

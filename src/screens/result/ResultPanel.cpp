@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view gardener = "sadownik2_500x400";
 constexpr std::string_view wasp = "osa_w_ataku1_500x400";
 constexpr double strapOverlap = 0.15;
-constexpr double clearMargins = 150; ///< Of a one-line text, both sides together.
+constexpr double betweenTails = 0.85; ///< Of a strap's width: where a text on it may go.
 
 /// Centred across the stage; its size is in shares of the stage.
 Rect addStrap(Sprite& panel, Size share, double ownHeight, double y) {
@@ -93,10 +93,7 @@ void ResultPanel::addScore(const Straps& straps) {
     BorderFont& score =
         addText(*this, LyricsManager::text("score") + ": " + std::to_string(result_.score), {.fontSize = 60});
     score.fitHeight(0.95 * straps.lower.height);
-    // A long score is drawn narrower, to stay between the ribbon's tails.
-    const double letters = score.localBounds().width - clearMargins;
-    score.scaleX = std::min(score.scaleX, 0.85 * straps.lower.width / letters);
-    score.centreOn(straps.lower.centre());
+    score.narrowTo(betweenTails * straps.lower.width).centreOn(straps.lower.centre());
 }
 
 void ResultPanel::addTitle(std::string_view key, double top) {
@@ -109,9 +106,10 @@ void ResultPanel::addPreviousBest(const Straps& straps) {
             {.fontSize = 24, .fontColor = colour::mint, .borderSize = 1})
         .fitHeight(0.8 * straps.upper.height)
         .place(anchor::bottom, straps.upper.topCentre());
-    addText(*this, std::to_string(result_.previousBest), {.font = Typeface::KomikaTitleAxis, .fontSize = 60})
-        .fitHeight(0.95 * straps.lower.height)
-        .centreOn(straps.lower.centre());
+    BorderFont& best = addText(*this, std::to_string(result_.previousBest),
+                               {.font = Typeface::KomikaTitleAxis, .fontSize = 60});
+    best.fitHeight(0.95 * straps.lower.height);
+    best.narrowTo(betweenTails * straps.lower.width).centreOn(straps.lower.centre());
 }
 
 void ResultPanel::addMedalAndShare() {

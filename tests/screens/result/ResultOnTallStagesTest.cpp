@@ -1,5 +1,6 @@
 #include "content/Content.h"
 #include "support/ScreenTest.h"
+#include "widgets/TextStyle.h"
 
 #include <fmt/format.h>
 
@@ -79,6 +80,30 @@ TEST_F(ResultOnTallStagesTest, EachButtonAnswersAllOverItsInnerHalf) {
                         << fmt::format("{} x {}, {} window, {} at ({:.0f}, {:.0f})", size.width, size.height,
                                        ending == Ending::won ? "won" : "lost", way.button, aim.x, aim.y);
                 }
+}
+
+TEST_F(ResultOnTallStagesTest, ASixDigitBestStaysBetweenItsRibbonsTails) {
+    writeSave(level + 1);
+    for (const Size size : sizes) {
+        openResult(size, Ending::won);
+        const Point best = boundsOf(std::to_string(previousBest)).centre();
+        Rect ribbon;
+        for (const Picture& picture : game().scene())
+            if (picture.content == "MENU-biezacych-wynikow_txt_bg" && picture.bounds.contains(best))
+                ribbon = picture.bounds;
+        const double tail = 0.075 * ribbon.width;
+        const Bitmap drawn = game().draw();
+        int between = 0;
+        int beyond = 0;
+        for (int y = int(ribbon.y); y < int(ribbon.bottom()); ++y)
+            for (int x = int(ribbon.x); x < int(ribbon.right()); ++x) {
+                if (drawn.at(x, y) != Colour::fromRgb(colour::cream)) continue;
+                const bool onTail = x < ribbon.x + tail || x >= ribbon.right() - tail;
+                ++(onTail ? beyond : between);
+            }
+        EXPECT_GT(between, 1000) << size.width << " x " << size.height;
+        EXPECT_EQ(beyond, 0) << size.width << " x " << size.height;
+    }
 }
 
 } // namespace
