@@ -17,8 +17,8 @@ using Samples = std::span<const float>;
 
 constexpr std::size_t RATE = 44100;
 constexpr std::size_t CHANNELS = 2;
-constexpr float GAME_VOLUME = 0.75F;
-constexpr float EFFECTS_AT_ONCE = 6;
+constexpr double GAME_VOLUME = 0.75;
+constexpr float THREE_DECIBELS_DOWN = 0.707F;
 
 constexpr std::size_t milliseconds(std::size_t count) {
     return count * RATE / 1000 * CHANNELS;
@@ -48,21 +48,26 @@ double decibels(Samples samples) {
     return 10 * std::log10(energy / double(samples.size()));
 }
 
-TEST(BakedSounds, EffectsStartAtOnceEndQuietlyAndSixFitOverTheMusic) {
+TEST(BakedSounds, EffectsStartAtOnceEndQuietlyAndPeakJustUnderFullScale) {
     std::set<std::vector<float>> different;
-    float loudest = 0;
     for (const fs::path& file : filesUnder(soundFolder())) {
         if (file.extension() != ".wav") continue;
         SCOPED_TRACE(file);
         const std::vector<float> effect = decode(file);
-        EXPECT_GT(decibels(effect), -34);
+        EXPECT_GT(peak(effect), THREE_DECIBELS_DOWN);
+        EXPECT_LT(peak(effect), 0.95);
         EXPECT_GT(peak(Samples(effect).first(milliseconds(20))), peak(effect) / 5);
         EXPECT_LT(peak(Samples(effect).last(milliseconds(1))), 0.001);
-        loudest = std::max(loudest, peak(effect));
         different.insert(effect);
     }
     EXPECT_EQ(different.size(), 21U);
-    EXPECT_LT(GAME_VOLUME * (EFFECTS_AT_ONCE * loudest + peak(decode(soundFolder() / "podklad.ogg"))), 1);
+}
+
+TEST(BakedSounds, AClickIsQuieterThanABombAndAMatchIsHeardOverTheMusic) {
+    const auto loudness = [](const char* name) { return decibels(decode(soundFolder() / name)); };
+    EXPECT_LT(loudness("klik.wav"), loudness("bomba.wav") - 3);
+    EXPECT_LT(loudness("zamiana.wav"), loudness("bomba.wav"));
+    EXPECT_GT(loudness("usuniecie_owocu.wav"), loudness("podklad.ogg") + 2);
 }
 
 TEST(BakedSounds, MusicLoopsWithoutGapOrClick) {
@@ -72,7 +77,11 @@ TEST(BakedSounds, MusicLoopsWithoutGapOrClick) {
         const Samples start = Samples(track).first(milliseconds(10));
         const Samples end = Samples(track).last(milliseconds(10));
         EXPECT_GE(track.size(), milliseconds(1000) * leastSeconds);
-        EXPECT_GT(decibels(track), -32);
+        // As the game plays it, before its mixer makes room for the effects and its limiter takes that back.
+        const double played = decibels(track) + 20 * std::log10(GAME_VOLUME);
+        EXPECT_GT(played, -20);
+        EXPECT_LT(played, -16);
+        EXPECT_LT(peak(track), 0.95);
         EXPECT_GT(std::min(decibels(start), decibels(end)), decibels(track) - 20);
         for (std::size_t channel = 0; channel < CHANNELS; ++channel) {
             EXPECT_NEAR(end.last(CHANNELS)[channel], start[channel], 0.01);

@@ -22,6 +22,25 @@ TEST_F(DriverCommandsTest, WaitIsExactAndBadLinesAreErrors) {
         EXPECT_TRUE(ask(line).contains("error")) << line;
 }
 
+TEST_F(DriverCommandsTest, ChooseGivesASwapThatTheBoardTakesAtTheCellsOnTheStage) {
+    launch(2);
+    EXPECT_TRUE(ask("choose").contains("error"));
+    ask("level 0");
+    ask("wait 1");
+    const json choice = ask("choose");
+    const json& from = choice["from"];
+    const json& to = choice["to"];
+    const int limit = ask("board")["limitValue"];
+    ask("down " + from["x"].dump() + " " + from["y"].dump());
+    ask("move " + to["x"].dump() + " " + to["y"].dump());
+    ask("up " + to["x"].dump() + " " + to["y"].dump());
+    ask("wait 3");
+    EXPECT_EQ(ask("board")["limitValue"], limit - 1);
+    EXPECT_EQ(std::abs(int(from["cell"][0]) - int(to["cell"][0])) +
+                  std::abs(int(from["cell"][1]) - int(to["cell"][1])),
+              1);
+}
+
 TEST_F(DriverCommandsTest, NoTwoPicturesOrSoundsOfTheBundleAreTheSame) {
     launch();
     const json listed = ask("assets");

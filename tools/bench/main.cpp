@@ -3,6 +3,8 @@
 #include "content/Content.h"
 #include "drive/Driver.h"
 #include "engine/JsonView.h"
+#include "engine/Limiter.h"
+#include "engine/Random.h"
 #include "levelbake/LevelJson.h"
 
 #include <benchmark/benchmark.h>
@@ -96,10 +98,35 @@ void settledBoard(benchmark::State& state) {
     state.counters["mostDrawCalls"] = double(drawCalls);
 }
 
+/// The limiter on the mixer's buffers while a crowd of effects keeps it busy, and its share of one core.
+void limitingTheMix(benchmark::State& state) {
+    constexpr std::size_t bufferFrames = 1024;
+    const Limiter::Settings settings;
+    Random random(1);
+    std::vector<std::int16_t> second(2 * std::size_t(settings.framesPerSecond));
+    for (std::size_t index = 0; index < second.size(); ++index)
+        second[index] = std::int16_t(random.between(-32768, 32767) * (index / 4410 % 2 == 0 ? 1 : 0.1));
+    Limiter limiter(settings);
+    std::vector<std::int16_t> buffer(2 * bufferFrames);
+    std::size_t at = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        std::copy_n(second.begin() + std::ptrdiff_t(at), buffer.size(), buffer.begin());
+        at = (at + buffer.size()) % (second.size() - buffer.size());
+        limiter.process(buffer);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    // Time over the seconds of sound, in per cent.
+    const double bufferSeconds = double(bufferFrames) / settings.framesPerSecond;
+    state.counters["percentOfACore"] =
+        benchmark::Counter(double(state.iterations()) * bufferSeconds / 100,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(busiestFrame)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(enteringTheMap)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(enteringALevel)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(settledBoard)->UseManualTime()->Iterations(150)->Unit(benchmark::kMillisecond);
+BENCHMARK(limitingTheMix)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace quimbo

@@ -63,7 +63,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> actions{
 
 const std::map<std::string, json (*)(Driver&)> reports{
     {"scene", sceneReport},   {"board", boardReport}, {"log", logReport},
-    {"assets", assetsReport}, {"stats", statsReport},
+    {"assets", assetsReport}, {"stats", statsReport}, {"choose", chooseReport},
 };
 
 json answer(Driver& driver, Arguments given) {

@@ -76,6 +76,9 @@ public:
     /// A swipe from the centre of one cell to that of another.
     void swap(Cell from, Cell to);
 
+    /// Where on the stage the centre of a cell of the running level is.
+    Point cellCentre(Cell cell);
+
     /// In drawing order, without particles.
     std::vector<Picture> scene();
 

@@ -63,9 +63,11 @@ Board& Driver::board() {
 }
 
 void Driver::swap(Cell from, Cell to) {
-    const Matrix toStage = board().stageTransform();
-    const CellSize size = board().cellSize();
-    swipe(toStage.apply(size.centreOf(from)), toStage.apply(size.centreOf(to)));
+    swipe(cellCentre(from), cellCentre(to));
+}
+
+Point Driver::cellCentre(Cell cell) {
+    return board().stageTransform().apply(board().cellSize().centreOf(cell));
 }
 
 } // namespace quimbo

@@ -1,6 +1,7 @@
 #include "drive/Reports.h"
 
 #include "board/Board.h"
+#include "drive/Bot.h"
 #include "drive/Driver.h"
 #include "engine/Runtime.h"
 #include "engine/Sound.h"
@@ -90,6 +91,17 @@ json statsReport(Driver& driver) {
             {"listeners", stats.listeners},
             {"textureBytes", stats.textureBytes},
             {"drawCalls", stats.drawCalls}};
+}
+
+json chooseReport(Driver& driver) {
+    Bot bot(Skill::Skilled, driver.options().seed);
+    const auto swap = bot.choose(driver.board());
+    if (!swap) return json::object();
+    const auto place = [&](Cell cell) {
+        const Point centre = driver.cellCentre(cell);
+        return json{{"cell", {cell.x, cell.y}}, {"x", centre.x}, {"y", centre.y}};
+    };
+    return {{"from", place(swap->first)}, {"to", place(swap->second)}};
 }
 
 } // namespace quimbo

@@ -13,5 +13,6 @@ nlohmann::json boardReport(Driver& driver);
 nlohmann::json logReport(Driver& driver);
 nlohmann::json assetsReport(Driver& driver);
 nlohmann::json statsReport(Driver& driver);
+nlohmann::json chooseReport(Driver& driver);
 
 } // namespace quimbo

@@ -30,7 +30,7 @@ Date realTime() {
     return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
 }
 
-void play(const Options& options, Window& window, Journal& journal) {
+void play(const Options& options, std::uint64_t seed, Window& window, Journal& journal) {
     SdlMedia media(options.bundle);
     if (const auto icon = media.decodePng(readFile(options.bundle / "assets/logo/icon.png").value_or("")))
         window.setIcon(*icon);
@@ -41,7 +41,7 @@ void play(const Options& options, Window& window, Journal& journal) {
                .documentsFolder = options.documents(),
                .language = options.language,
                .manufacturer = options.manufacturer(),
-               .seed = std::random_device()(),
+               .seed = seed,
                .wallClock = realTime,
                .media = media,
                .speaker = *speaker,
@@ -51,10 +51,10 @@ void play(const Options& options, Window& window, Journal& journal) {
     window.run(game.engine());
 }
 
-int run(const Options& options, Journal& journal) {
+int run(const Options& options, std::uint64_t seed, Journal& journal) {
     std::optional<Window> window;
     try {
-        play(options, window.emplace("Quimbo", options.size), journal);
+        play(options, seed, window.emplace("Quimbo", options.size), journal);
         return 0;
     } catch (const FatalError& error) {
         std::cerr << "quimbo: " << error.what() << '\n';
@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Quimbo, a match-3 puzzle game in a jam orchard");
     options.addTo(commandLine);
     commandLine.add_flag("--verbose", journal.verbose, "Print the debug traces");
+    // A game that the driver repeats with the same seed and touches; otherwise every game is new.
+    std::uint64_t seed = std::random_device()();
+    commandLine.add_option("--seed", seed, "Seeds all chance");
     CLI11_PARSE(commandLine, argc, argv);
-    return quimbo::run(options, journal);
+    return quimbo::run(options, seed, journal);
 }

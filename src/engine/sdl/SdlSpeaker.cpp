@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlSpeaker.h"
 
 #include "engine/Files.h"
+#include "engine/Limiter.h"
 #include "engine/sdl/SdlPointer.h"
 
 #include <SDL_mixer.h>
@@ -9,22 +10,38 @@
 
 #include <array>
 #include <map>
+#include <span>
 
 namespace quimbo {
 namespace {
 
 constexpr int channels = 8;
+constexpr Limiter::Settings limiting{};
+
+// The mixer adds up in 16 bits and clips there, so every sound goes in that much quieter. The limiter brings
+// the sum back up and holds it under full scale: a lone sound comes out as loud as it was made, a crowd
+// doesn't clip.
+constexpr float headroom = limiting.makeup;
 
 int mixerVolume(double volume) {
-    return static_cast<int>(volume * MIX_MAX_VOLUME);
+    return static_cast<int>(volume * MIX_MAX_VOLUME / headroom);
+}
+
+void limit(void* limiter, Uint8* stream, int bytes) {
+    static_cast<Limiter*>(limiter)->process(
+        std::span(reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / sizeof(std::int16_t)));
 }
 
 class SdlSpeaker : public Speaker {
 public:
-    SdlSpeaker() { Mix_AllocateChannels(channels); }
+    SdlSpeaker() {
+        Mix_AllocateChannels(channels);
+        Mix_SetPostMix(limit, &limiter_);
+    }
 
     ~SdlSpeaker() override {
         Mix_HaltChannel(-1);
+        Mix_SetPostMix(nullptr, nullptr);
         music_.reset();
         effects_.clear();
         Mix_CloseAudio();
@@ -60,6 +77,7 @@ private:
     std::array<int, channels> ids_{};
     SdlPointer<Mix_Music, Mix_FreeMusic> music_;
     std::filesystem::path musicFile_;
+    Limiter limiter_{limiting};
 };
 
 /// On a machine without a sound card the sound libraries fill standard error with their search for one.
@@ -67,7 +85,8 @@ bool openAudioQuietly() {
     const FileDescriptor nowhere("/dev/null", O_WRONLY);
     const int standardError = ::dup(STDERR_FILENO);
     ::dup2(nowhere.number(), STDERR_FILENO);
-    const bool opened = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    // Whatever the card takes, the mix is the 16-bit stereo that the limiter expects; SDL converts it.
+    const bool opened = Mix_OpenAudioDevice(limiting.framesPerSecond, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
     ::dup2(standardError, STDERR_FILENO);
     ::close(standardError);
     return opened;
