@@ -2,24 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace quimbo {
-namespace {
-
-constexpr float fullScale = 32768;
-
-float toFloat(std::int16_t sample) {
-    return float(sample) / fullScale;
-}
-
-std::int16_t toSample(float value) {
-    constexpr float highest = std::numeric_limits<std::int16_t>::max();
-    constexpr float lowest = std::numeric_limits<std::int16_t>::min();
-    return static_cast<std::int16_t>(std::clamp(std::nearbyint(value * fullScale), lowest, highest));
-}
-
-} // namespace
 
 Limiter::Limiter(const Settings& settings)
     : settings_(settings),
@@ -59,21 +43,20 @@ float Limiter::gain(float need) {
     return float(heldSum_ / double(held_.size()));
 }
 
-void Limiter::process(std::span<std::int16_t> samples) {
+void Limiter::process(std::span<float> samples) {
     const float ceiling = settings_.ceiling;
     for (std::size_t index = 0; index + 1 < samples.size(); index += 2) {
-        const Frame raised{toFloat(samples[index]) * settings_.makeup,
-                           toFloat(samples[index + 1]) * settings_.makeup};
-        const float loudest = std::max(std::abs(raised.left), std::abs(raised.right));
+        const Frame in{samples[index], samples[index + 1]};
+        const float loudest = std::max(std::abs(in.left), std::abs(in.right));
         const float gainNow = gain(loudest > ceiling ? ceiling / loudest : 1);
 
         Frame& slot = delayed_[delayPosition_];
         const Frame out = slot;
-        slot = raised;
+        slot = in;
         delayPosition_ = (delayPosition_ + 1) % delayed_.size();
         // The clamp only catches rounding.
-        samples[index] = toSample(std::clamp(out.left * gainNow, -ceiling, ceiling));
-        samples[index + 1] = toSample(std::clamp(out.right * gainNow, -ceiling, ceiling));
+        samples[index] = std::clamp(out.left * gainNow, -ceiling, ceiling);
+        samples[index + 1] = std::clamp(out.right * gainNow, -ceiling, ceiling);
     }
 }
 

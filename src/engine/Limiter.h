@@ -6,16 +6,14 @@
 
 namespace quimbo {
 
-/// Raises the mixed sound by `makeup` and holds it under `ceiling`, so that a mixer with headroom sounds as
-/// loud as one without and still never clips. It looks `lookaheadFrames` ahead, and delays the sound by one
-/// frame less, so that the gain glides down before a peak instead of jumping; afterwards it comes back over
-/// `releaseSeconds`.
+/// Holds the mixed sound under a ceiling, however many sounds add up in it. It looks `lookaheadFrames` ahead,
+/// and delays the sound by one frame less, so that the gain glides down before a peak instead of jumping;
+/// afterwards it comes back over `releaseSeconds`. A sound that stays under the ceiling comes out unchanged.
 class Limiter {
 public:
-    /// The game's own: 12 dB up to a ceiling 0.3 dB under full scale, a look-ahead of 2 ms, and a release
-    /// slow enough that the music doesn't pump under a burst of effects.
+    /// The game's own: 0.3 dB under full scale, a look-ahead of 2 ms, and a release slow enough that the
+    /// music doesn't pump under a burst of effects.
     struct Settings {
-        float makeup = 4;
         float ceiling = 0.966F; ///< Of full scale.
         int lookaheadFrames = 96;
         double releaseSeconds = 0.25;
@@ -24,9 +22,9 @@ public:
 
     explicit Limiter(const Settings& settings);
 
-    /// Interleaved stereo at full 16-bit scale, changed in place. Both sides get the same gain, so that a
+    /// Interleaved stereo, 1 being full scale, changed in place. Both sides get the same gain, so that a
     /// sound doesn't wander across.
-    void process(std::span<std::int16_t> samples);
+    void process(std::span<float> samples);
 
     /// Frames from a sample going in to its coming out.
     int latency() const { return int(delayed_.size()); }

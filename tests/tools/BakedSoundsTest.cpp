@@ -77,7 +77,7 @@ TEST(BakedSounds, MusicLoopsWithoutGapOrClick) {
         const Samples start = Samples(track).first(milliseconds(10));
         const Samples end = Samples(track).last(milliseconds(10));
         EXPECT_GE(track.size(), milliseconds(1000) * leastSeconds);
-        // As the game plays it, before its mixer makes room for the effects and its limiter takes that back.
+        // As the game plays it.
         const double played = decibels(track) + 20 * std::log10(GAME_VOLUME);
         EXPECT_GT(played, -20);
         EXPECT_LT(played, -16);

@@ -103,11 +103,11 @@ void limitingTheMix(benchmark::State& state) {
     constexpr std::size_t bufferFrames = 1024;
     const Limiter::Settings settings;
     Random random(1);
-    std::vector<std::int16_t> second(2 * std::size_t(settings.framesPerSecond));
+    std::vector<float> second(2 * std::size_t(settings.framesPerSecond));
     for (std::size_t index = 0; index < second.size(); ++index)
-        second[index] = std::int16_t(random.between(-32768, 32767) * (index / 4410 % 2 == 0 ? 1 : 0.1));
+        second[index] = float(random.between(-3, 3) * (index / 4410 % 2 == 0 ? 1 : 0.1));
     Limiter limiter(settings);
-    std::vector<std::int16_t> buffer(2 * bufferFrames);
+    std::vector<float> buffer(2 * bufferFrames);
     std::size_t at = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         std::copy_n(second.begin() + std::ptrdiff_t(at), buffer.size(), buffer.begin());

@@ -3,7 +3,8 @@
 # menu, and the first level played by real swaps up to its result window, the bonus sequence included.
 # A headless twin with the same seed sees the board and chooses each swap; both are given the same touches.
 # Usage: measure.sh [BUILD [KEEP]]. With KEEP, the recordings and their spectrograms stay in that folder, and so do
-# the real window's last screen (as Xvfb keeps it, XWD) and the twin's, which show the same board.
+# the real window's screens (as Xvfb keeps them, XWD) and the twin's of a settled board and of the end, which
+# should be the same.
 set -euo pipefail
 build=$(readlink -f "${1:-$(dirname "$0")/../../build}")
 keep=${2:-}
@@ -11,23 +12,25 @@ source "$(dirname "$0")/../window/display.sh"
 
 seed=7
 rate=44100
-bytes_per_second=$((rate * 2 * 2)) # 16-bit stereo
-raw=(-t raw -r "$rate" -e signed -b 16 -c 2)
+bytes_per_second=$((rate * 2 * 4)) # the mixer's floating-point stereo
+mixed=(-t raw -r "$rate" -e floating-point -b 32 -c 2)
+card=(-t raw -r "$rate" -e signed -b 16 -c 2)
 
 recording=$scratch/played.raw
-# The disk driver writes what the mixer hands to the card, in the card's own pace.
+# The disk driver writes what the mixer hands to the card, in the card's own pace. A phone's card takes it in
+# 16 bits, and so the figures are of that.
 start env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$recording" "$build/quimbo" --seed "$seed"
 start_twin --seed "$seed"
 sleep 2
 await "the recording" test -s "$recording"
 
 # The bytes recorded so far, to the last whole frame.
-recorded() { echo $(($(stat -c %s "$recording") / 4 * 4)); }
+recorded() { echo $(($(stat -c %s "$recording") / 8 * 8)); }
 
-# cut NAME FROM TO: the recording between two byte offsets, as a WAV file.
+# cut NAME FROM TO: the recording between two byte offsets, in 16 bits, raw and as a WAV file.
 cut() {
-    tail -c +$(($2 + 1)) "$recording" | head -c $(($3 - $2)) >"$scratch/$1.raw"
-    sox "${raw[@]}" "$scratch/$1.raw" "$scratch/$1.wav"
+    tail -c +$(($2 + 1)) "$recording" | head -c $(($3 - $2)) | sox -V1 "${mixed[@]}" - "${card[@]}" "$scratch/$1.raw"
+    sox "${card[@]}" "$scratch/$1.raw" "$scratch/$1.wav"
 }
 
 # RMS and peak in dB of full scale, and the samples at full scale.
@@ -75,6 +78,10 @@ for _ in {1..600}; do
     result_open && break
     tell_twin board
     [[ $answer == *'"listenersOn":true'* ]] || continue
+    if [[ -n $keep && $swaps == 3 ]]; then # a settled board, the same in both
+        cp "$screen/Xvfb_screen0" "$keep/window-board.xwd"
+        tell_twin "shot $keep/twin-board.png"
+    fi
     tell_twin choose
     [[ $answer != '{}' ]] || fail "the twin sees no swap"
     # shellcheck disable=SC2046
@@ -83,7 +90,7 @@ for _ in {1..600}; do
 done
 result_open || fail "the level does not end"
 sleep 3
-if [[ -n $keep ]]; then # the real window and the twin should show the same result
+if [[ -n $keep ]]; then
     cp "$screen/Xvfb_screen0" "$keep/window.xwd"
     tell_twin "shot $keep/twin.png"
 fi
@@ -93,5 +100,5 @@ stop
 
 # The second track is never played; this is how it would sound at the game's volume.
 sox "$build/bundle/assets/sounds/podklad2.ogg" "$scratch/second.wav" vol 0.75
-sox "$scratch/second.wav" "${raw[@]}" "$scratch/second.raw"
+sox "$scratch/second.wav" "${card[@]}" "$scratch/second.raw"
 report "second track, at the game's volume" second

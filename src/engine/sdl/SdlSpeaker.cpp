@@ -18,18 +18,13 @@ namespace {
 constexpr int channels = 8;
 constexpr Limiter::Settings limiting{};
 
-// The mixer adds up in 16 bits and clips there, so every sound goes in that much quieter. The limiter brings
-// the sum back up and holds it under full scale: a lone sound comes out as loud as it was made, a crowd
-// doesn't clip.
-constexpr float headroom = limiting.makeup;
-
 int mixerVolume(double volume) {
-    return static_cast<int>(volume * MIX_MAX_VOLUME / headroom);
+    return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
 void limit(void* limiter, Uint8* stream, int bytes) {
     static_cast<Limiter*>(limiter)->process(
-        std::span(reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / sizeof(std::int16_t)));
+        std::span(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float)));
 }
 
 class SdlSpeaker : public Speaker {
@@ -85,8 +80,9 @@ bool openAudioQuietly() {
     const FileDescriptor nowhere("/dev/null", O_WRONLY);
     const int standardError = ::dup(STDERR_FILENO);
     ::dup2(nowhere.number(), STDERR_FILENO);
-    // Whatever the card takes, the mix is the 16-bit stereo that the limiter expects; SDL converts it.
-    const bool opened = Mix_OpenAudioDevice(limiting.framesPerSecond, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+    // The mixer adds up in floating point, where a crowd of sounds doesn't clip, and the limiter brings the
+    // sum under full scale. SDL converts it to whatever the card takes.
+    const bool opened = Mix_OpenAudioDevice(limiting.framesPerSecond, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0;
     ::dup2(standardError, STDERR_FILENO);
     ::close(standardError);
     return opened;
