@@ -3,17 +3,32 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace quimbo {
 namespace {
 
-LooseFlag readFlag(JsonView json, std::string_view key, bool fallback) {
+/// How a reader of the save tells whether a flag is on.
+enum class Test {
+    equalsOne, ///< The switches: only 1 and true are on.
+    isTruthy,  ///< `completed`: any number but 0 is on.
+};
+
+LooseFlag readFlag(JsonView json, std::string_view key, bool fallback, Test test) {
     const auto found = json.find(key);
-    return found ? LooseFlag{found->asBool(), found->json().is_number()} : LooseFlag::number(fallback);
+    if (!found) return LooseFlag::number(fallback);
+    if (!found->json().is_number()) return LooseFlag::truth(found->asBool());
+    const double number = found->json().get<double>();
+    return {.on = test == Test::isTruthy ? number != 0 : number == 1, .asRead = number};
 }
 
-nlohmann::json written(LooseFlag flag) {
-    return flag.isNumber ? nlohmann::json(int(flag.on)) : nlohmann::json(flag.on);
+nlohmann::json written(const LooseFlag& flag) {
+    if (!flag.isNumber) return flag.on;
+    if (!flag.asRead) return int(flag.on);
+    const double number = *flag.asRead;
+    const bool isWhole = number == std::trunc(number) && std::abs(number) < 1e15;
+    return isWhole ? nlohmann::json(static_cast<std::int64_t>(number)) : nlohmann::json(number);
 }
 
 nlohmann::json startFrom(const OriginalJson& original) {
@@ -25,7 +40,7 @@ LevelEntry readEntry(JsonView json, int index) {
     return {.id = json.intOr("id", index),
             .stars = std::clamp(json.intOr("stars", 0), 0, 3),
             .highscore = std::max(json.intOr("highscore", 0), 0),
-            .completed = readFlag(json, "completed", false),
+            .completed = readFlag(json, "completed", false, Test::isTruthy),
             .dateFinished = date ? std::optional(date->asText()) : std::nullopt,
             .original = std::make_shared<nlohmann::json>(json.json())};
 }
@@ -53,8 +68,8 @@ int PlayerData::starTotal() const {
 
 PlayerData PlayerData::fromJson(JsonView json) {
     PlayerData save{.levelsFinished = json["levelsFinished"].asInt(0),
-                    .soundOn = readFlag(json, "soundOn", true),
-                    .musicOn = readFlag(json, "musicOn", true),
+                    .soundOn = readFlag(json, "soundOn", true, Test::equalsOne),
+                    .musicOn = readFlag(json, "musicOn", true, Test::equalsOne),
                     .currentMapId = std::max(json.intOr("currentMapId", 0), 0),
                     .mapsUnlocked = json.intOr("mapsUnlocked", allMaps),
                     .original = std::make_shared<nlohmann::json>(json.json())};

@@ -10,6 +10,7 @@ namespace quimbo {
 struct LooseFlag {
     bool on = false;
     bool isNumber = true;
+    std::optional<double> asRead; ///< The number that the save held, such as a `completed` of 2.
 
     static LooseFlag number(bool on) { return {on, true}; }
     static LooseFlag truth(bool on) { return {on, false}; }

@@ -25,18 +25,23 @@ TEST_F(PlayerSaveTest, ANewPlayerIsWrittenAndReadBackAfterARelaunch) {
 }
 
 TEST_F(PlayerSaveTest, AnOldSaveIsBroughtUpToDateAndKeepsWhatWeDontKnow) {
-    writeStored("save.json", R"({"levelsFinished": 1, "soundOn": 0, "musicOn": true, "mapsUnlocked": 1,
-        "currentMapId": 7, "hat": "straw", "levels": [{"id": 0, "stars": 2, "highscore": 90, "completed": 1, "pet": 4}]})");
+    // Any number but 0 is a won level, and is written back as it stands.
+    writeStored("save.json", R"({"levelsFinished": 2, "soundOn": 0, "musicOn": true, "mapsUnlocked": 1,
+        "currentMapId": 7, "hat": "straw", "levels": [{"id": 0, "stars": 2, "highscore": 90, "completed": 1, "pet": 4},
+                                                      {"id": 1, "stars": 3, "highscore": 50, "completed": 2}]})");
     launch();
     json saved = readStored("save.json");
-    const auto won = parseDate(saved["levels"][0]["dateFinished"].get<std::string>());
-    EXPECT_EQ(won, startDate);
-    saved["levels"][0].erase("dateFinished");
+    for (const int level : {0, 1}) {
+        json& entry = saved["levels"][level];
+        EXPECT_EQ(parseDate(entry["dateFinished"].get<std::string>()), startDate);
+        entry.erase("dateFinished");
+    }
     EXPECT_EQ(saved,
-              R"({"levelsFinished": 1, "soundOn": 0, "musicOn": true, "mapsUnlocked": 3, "currentMapId": 2,
+              R"({"levelsFinished": 2, "soundOn": 0, "musicOn": true, "mapsUnlocked": 3, "currentMapId": 2,
         "hat": "straw", "packagesPurchased": [],
         "levels": [{"id": 0, "stars": 2, "highscore": 90, "completed": 1, "pet": 4},
-                   {"id": 1, "stars": 0, "highscore": 0, "completed": 0, "dateFinished": "not"}]})"_json);
+                   {"id": 1, "stars": 3, "highscore": 50, "completed": 2},
+                   {"id": 2, "stars": 0, "highscore": 0, "completed": 0, "dateFinished": "not"}]})"_json);
 }
 
 TEST_F(PlayerSaveTest, ASaveThatCantBeUnderstoodIsKeptAsideAndNeverOverwritten) {
