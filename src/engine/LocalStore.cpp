@@ -23,22 +23,38 @@ std::optional<JsonView> LocalStore::find(std::string_view key) const {
     return JsonView(*values_).find(key);
 }
 
-std::optional<int> LocalStore::findInt(std::string_view key) const {
+std::optional<int> LocalStore::findInt(std::string_view key) {
+    const auto found = find(key);
+    if (!found) return std::nullopt;
     try {
-        return JsonView(*values_)[key].asInt();
-    } catch (const BadData&) {
+        return found->asInt();
+    } catch (const BadData& error) {
+        drop(key, error.what());
         return std::nullopt;
     }
 }
 
-std::optional<std::string> LocalStore::findText(std::string_view key) const {
+std::optional<std::string> LocalStore::findText(std::string_view key) {
     const auto found = find(key);
-    return found && found->json().is_string() ? std::optional(found->asText()) : std::nullopt;
+    if (found && found->json().is_string()) return found->asText();
+    if (found) drop(key, std::string(key) + " is not a text");
+    return std::nullopt;
 }
 
-std::vector<JsonView> LocalStore::findItems(std::string_view key) const {
+std::vector<JsonView> LocalStore::findItems(std::string_view key) {
     const auto found = find(key);
-    return found && found->json().is_array() ? found->items() : std::vector<JsonView>();
+    if (found && found->json().is_array()) return found->items();
+    if (found) drop(key, std::string(key) + " is not a list");
+    return {};
+}
+
+void LocalStore::drop(std::string_view key, std::string_view complaint) {
+    doubt(complaint);
+    values_->erase(key); // The copy keeps it, and no later write is in doubt for it.
+}
+
+void LocalStore::doubt(std::string_view complaint) const {
+    storage().doubt(file_, complaint);
 }
 
 void LocalStore::set(const std::string& key, nlohmann::json value) {

@@ -1,6 +1,7 @@
 #include "engine/Storage.h"
 
 #include "engine/Errors.h"
+#include "engine/Warning.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -25,8 +26,21 @@ bool isThere(const fs::path& path) {
 }
 
 void report(std::string_view action, const fs::path& path, std::error_code error) {
-    // Not fmt::print, which throws when standard error is closed or full.
-    std::fputs(fmt::format("could not {} {}: {}\n", action, path.string(), error.message()).c_str(), stderr);
+    warn(fmt::format("could not {} {}: {}", action, path.string(), error.message()));
+}
+
+/// The last good copy of a file.
+std::string copyOf(const std::string& name) {
+    return name + ".bak";
+}
+
+std::optional<std::string> complaintAbout(std::string_view text, const JsonReader& read) {
+    try {
+        read(JsonView(parseJson(text)));
+        return std::nullopt;
+    } catch (const BadData& error) {
+        return error.what();
+    }
 }
 
 } // namespace
@@ -39,17 +53,30 @@ Storage::Storage(fs::path folder)
 }
 
 bool Storage::readJson(const std::string& name, const JsonReader& read) {
-    const auto held = unwritten_.find(name);
-    if (held == unwritten_.end() && !isThere(folder_ / name)) return false;
-    try {
-        read(JsonView(
-            parseJson(held != unwritten_.end() ? held->second : readFile(folder_ / name).value_or(""))));
+    if (const auto held = unwritten_.find(name); held != unwritten_.end())
+        return !complaintAbout(held->second, read);
+    const auto reading = readStored(name, read);
+    if (!reading) return false;
+    if (!reading->complaint) {
+        good_[name] = reading->text;
         return true;
-    } catch (const BadData&) {
-        damaged_.insert(name);
-        flush();
-        return false;
     }
+    const bool rescued = readCopy(name, read);
+    damaged_[name] =
+        fmt::format("{} can't be understood ({}); it is kept as {}.corrupt and {} is used instead", name,
+                    *reading->complaint, name, rescued ? copyOf(name) : "a new one");
+    flush();
+    return rescued;
+}
+
+void Storage::doubt(const std::string& name, std::string_view complaint) {
+    const auto stored = good_.find(name);
+    if (stored == good_.end()) return; // Not from the file: the copy that stood in for it, or nothing.
+    doubted_.try_emplace(name, Doubt{.text = stored->second,
+                                     .line = fmt::format("{} is not wholly understood ({}); a copy is kept "
+                                                         "as {}.corrupt before it is written over",
+                                                         name, complaint, name)});
+    good_.erase(stored);
 }
 
 void Storage::writeJson(const std::string& name, const nlohmann::json& value) {
@@ -62,7 +89,28 @@ void Storage::commit() {
     flush();
 }
 
-bool Storage::setAside(const std::string& name) {
+std::optional<Storage::Reading> Storage::readStored(const std::string& name, const JsonReader& read) const {
+    if (!isThere(folder_ / name)) return std::nullopt;
+    Reading reading{.text = readFile(folder_ / name).value_or("")};
+    reading.complaint = complaintAbout(reading.text, read);
+    return reading;
+}
+
+bool Storage::readCopy(const std::string& name, const JsonReader& read) {
+    const std::string copy = copyOf(name);
+    const auto reading = readStored(copy, read);
+    if (!reading) return false;
+    if (reading->complaint) {
+        damaged_[copy] = fmt::format("{} can't be understood either ({}); it is kept as {}.corrupt", copy,
+                                     *reading->complaint, copy);
+        return false;
+    }
+    unwritten_[name] =
+        reading->text; // So that the next start finds it there even if this run writes nothing.
+    return true;
+}
+
+std::error_code Storage::makeRoomAside(const std::string& name) const {
     const fs::path aside = folder_ / (name + ".corrupt");
     std::error_code error;
     if (isThere(aside)) {
@@ -71,17 +119,49 @@ bool Storage::setAside(const std::string& name) {
             ++number;
         rename(aside, fmt::format("{}.{}", aside.string(), number), error);
     }
-    if (!error && isThere(folder_ / name)) rename(folder_ / name, aside, error);
+    return error;
+}
+
+bool Storage::setAside(const std::string& name, const std::string& line) {
+    if (!isThere(folder_ / name)) return true;
+    std::error_code error = makeRoomAside(name);
+    if (!error) rename(folder_ / name, folder_ / (name + ".corrupt"), error);
     if (error) report("set aside", folder_ / name, error);
+    if (!error) warn(line);
     return !error;
+}
+
+bool Storage::keepAside(const std::string& name, const Doubt& doubt) {
+    std::error_code error = makeRoomAside(name);
+    if (!error) error = replaceFile(folder_ / (name + ".corrupt"), doubt.text);
+    if (error) report("keep a copy of", folder_ / name, error);
+    if (!error) warn(doubt.line);
+    return !error;
+}
+
+void Storage::replace(const std::string& name, const std::string& text) {
+    if (const auto doubted = doubted_.find(name); doubted != doubted_.end()) {
+        if (!keepAside(name, doubted->second)) return; // Never write over it without a copy.
+        doubted_.erase(doubted);
+    }
+    const std::string copy = copyOf(name);
+    const auto previous = good_.find(name);
+    if (previous != good_.end() && previous->second != text && !damaged_.contains(copy))
+        if (const auto error = replaceFile(folder_ / copy, previous->second))
+            report("write", folder_ / copy, error);
+    if (const auto error = replaceFile(folder_ / name, text)) {
+        report("write", folder_ / name, error);
+        return;
+    }
+    good_[name] = text;
 }
 
 void Storage::flush() {
     if (!committed_) return;
-    std::erase_if(damaged_, [this](const std::string& name) { return setAside(name); });
+    std::erase_if(damaged_, [this](const auto& entry) { return setAside(entry.first, entry.second); });
     for (const auto& [name, text] : std::exchange(unwritten_, {})) {
         if (damaged_.contains(name)) continue; // It may still be rescued by hand, so never write over it.
-        if (const auto error = replaceFile(folder_ / name, text)) report("write", folder_ / name, error);
+        replace(name, text);
     }
 }
 

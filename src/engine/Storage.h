@@ -4,7 +4,6 @@
 #include "engine/JsonView.h"
 
 #include <map>
-#include <set>
 
 namespace quimbo {
 
@@ -12,6 +11,10 @@ namespace quimbo {
 ///
 /// Changes are held back in memory until `commit`, so that a start that ends at a bad bundle file
 /// leaves the folder as it was. From then on every write reaches the disk before it returns.
+///
+/// Every replacement keeps what the file held before, when that was understood, as NAME.bak. A file
+/// that can't be understood is never written over: it is moved aside as NAME.corrupt, its copy is read
+/// in its place, and a line on standard error says so.
 class Storage {
 public:
     /// Throws FatalError when another copy uses the folder.
@@ -19,9 +22,14 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
 
-    /// Hands the file to `read` and answers true. False when there is none, or when it is not JSON or
-    /// `read` throws BadData; such a file is moved aside as NAME.corrupt.
+    /// Hands the file to `read` and answers true. When it is not JSON or `read` throws BadData, the
+    /// file is set aside and its copy is handed over instead; a damaged copy is set aside as well.
+    /// False when neither is there or can be understood.
     bool readJson(const std::string& name, const JsonReader& read);
+
+    /// The file as it stands has a value that its reader can't use and goes on without. Before the file
+    /// is next written over, a copy of it is kept as NAME.corrupt; it is not taken as the good copy.
+    void doubt(const std::string& name, std::string_view complaint);
 
     /// A failure leaves the old file whole and is reported on standard error.
     void writeJson(const std::string& name, const nlohmann::json& value);
@@ -29,13 +37,31 @@ public:
     void commit();
 
 private:
-    bool setAside(const std::string& name);
+    /// The file's text and what `read` had against it, if anything.
+    struct Reading {
+        std::string text;
+        std::optional<std::string> complaint;
+    };
+
+    struct Doubt {
+        std::string text;
+        std::string line;
+    };
+
+    std::optional<Reading> readStored(const std::string& name, const JsonReader& read) const;
+    bool readCopy(const std::string& name, const JsonReader& read);
+    std::error_code makeRoomAside(const std::string& name) const;
+    bool setAside(const std::string& name, const std::string& line);
+    bool keepAside(const std::string& name, const Doubt& doubt);
+    void replace(const std::string& name, const std::string& text);
     void flush();
 
     std::filesystem::path folder_;
     FileDescriptor lock_;
     bool committed_ = false;
-    std::set<std::string> damaged_;
+    std::map<std::string, std::string> damaged_; ///< To be set aside now, with the line that tells of it.
+    std::map<std::string, Doubt> doubted_;       ///< To be kept aside before they are written over.
+    std::map<std::string, std::string> good_;    ///< What the files hold, where that was understood.
     std::map<std::string, std::string> unwritten_;
 };
 

@@ -44,8 +44,11 @@ TEST_F(MutationTest, ADamagedPlayerFileIsUnderstoodOrKeptAndTheGameGoesOn) {
     const std::array players{filesAfter(2), filesAfter(17), filesAfter(60)};
     forEachRound([&](Random& random) {
         const Files& sound = random.pick(players);
-        const auto victim = std::next(sound.begin(), std::ptrdiff_t(random.index(sound.size())));
-        const std::string name = random.next() < 0.2 ? "save.json" : victim->first;
+        // A last good copy is read only when its file is damaged; it is not a victim of its own.
+        std::vector<std::string> names;
+        for (const auto& file : sound)
+            if (!file.first.ends_with(".bak")) names.push_back(file.first);
+        const std::string name = random.next() < 0.2 ? "save.json" : names[random.index(names.size())];
         Files files = sound;
         const std::string bytes = files[name] = mutated(sound.at(name), random);
         SCOPED_TRACE(name + ": " + bytes.substr(0, 2000));

@@ -14,18 +14,25 @@ constexpr const char* countsKey = "packages";
 constexpr const char* rewardsKey = "rewards_added";
 constexpr const char* firstRunKey = "rechargeDate";
 
-int storedCount(JsonView entry) {
+int storedCount(const LocalStore& store, JsonView entry, const std::string& id) {
     const auto value = entry.find("value");
-    if (!value || !value->json().is_number()) return 0;
+    if (!value) return 0;
+    if (!value->json().is_number()) {
+        store.doubt("the count of " + id + " is not a number");
+        return 0;
+    }
     return static_cast<int>(std::clamp<double>(value->json().get<double>(), 0, PremiumPackage::mostUses));
 }
 
-void loadCounts(const LocalStore& store) {
+void loadCounts(LocalStore& store) {
     for (const JsonView entry : store.findItems(countsKey)) {
         const auto id = entry.json().is_object() ? entry.find("id") : std::nullopt;
-        if (!id || !id->json().is_string()) continue;
+        if (!id || !id->json().is_string()) {
+            store.doubt("a count has no id");
+            continue;
+        }
         if (PremiumPackage* package = PremiumManager::getPackageById(id->asText()))
-            package->count = storedCount(entry);
+            package->count = storedCount(store, entry, id->asText());
     }
 }
 
