@@ -14,6 +14,8 @@ namespace quimbo {
 namespace {
 
 constexpr const char* tutorialGraphics = "assets/all/tutorial";
+constexpr const char* embeddedPictures = "assets/embedded";
+constexpr const char* logoPictures = "assets/logo";
 
 struct Loaded {
     Owner owner;
@@ -96,9 +98,13 @@ void Content::loadPackages() {
 
 void Content::loadAll() {
     loaded().graphicsBegun = true;
+    // Whatever a later screen needs is looked at now, so that a damaged file stops the start and not play.
+    // The game's own graphics are looked at as they load, below.
     loaded().particles = Particles::fromBundle();
     for (const char* font : {FontKomikaTitleAxis, FontLuckiestGuy})
         media().font(font);
+    for (const char* folder : {tutorialGraphics, embeddedPictures, logoPictures})
+        AssetManager::check(folder);
 
     std::vector<std::string> folders{gameGraphics};
     if (Game::showTutorial) folders.emplace_back(tutorialGraphics);

@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scheduler.h"
 #include "engine/Storage.h"
+#include "engine/Warning.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -42,8 +43,10 @@ int JSONManager::lastLevelLoaded() {
 
 void JSONManager::loadLyrics(const std::string& path) {
     later([path] {
-        if (!readBundleJsonIfPresent(path, LyricsManager::setLyrics))
-            readBundleJsonIfPresent(LyricsManager::pathOf("en"), LyricsManager::setLyrics);
+        const std::string fallback = LyricsManager::pathOf("en");
+        if (!readBundleJsonIfPresent(path, LyricsManager::setLyrics) &&
+            !readBundleJsonIfPresent(fallback, LyricsManager::setLyrics))
+            warn(fmt::format("the text table {} is missing; the texts show their keys", fallback));
         Content::loadMapsInfo();
     });
 }

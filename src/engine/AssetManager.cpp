@@ -2,9 +2,11 @@
 
 #include "engine/BundleXml.h"
 #include "engine/Errors.h"
+#include "engine/PngFile.h"
 #include "engine/Runtime.h"
 #include "engine/Scheduler.h"
 #include "engine/Sheet.h"
+#include "engine/Trace.h"
 
 namespace quimbo {
 namespace {
@@ -36,6 +38,17 @@ void AssetManager::loadNow(const std::string& folder) {
             entries_.try_emplace(name, Entry{.texture = {nullptr, Texture::fromBundle(picture).region, name},
                                              .largePicturePath = picture});
         }
+    }
+}
+
+void AssetManager::check(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::directory_iterator files(bundlePath(folder), error);
+    if (error) throw BadBundle(folder, error.message());
+    for (const auto& file : files) {
+        std::filesystem::path picture = std::filesystem::path(folder) / file.path().filename();
+        const std::string extension = picture.extension();
+        if (extension == ".xml" || extension == ".png") readPngSize(picture.replace_extension(".png"));
     }
 }
 
@@ -79,8 +92,12 @@ std::vector<Texture> AssetManager::getTextures(std::string_view prefix) {
 Texture AssetManager::textureOf(Entry& entry) {
     Texture texture = entry.texture;
     if (!texture.sheet) texture.sheet = entry.largePicture.lock();
-    if (!texture.sheet)
-        entry.largePicture = texture.sheet = Texture::fromBundle(entry.largePicturePath).sheet;
+    try {
+        if (!texture.sheet)
+            entry.largePicture = texture.sheet = Texture::fromBundle(entry.largePicturePath).sheet;
+    } catch (const BadBundle& error) {
+        trace(error.what()); // The start found the file sound, so this screen goes on without it.
+    }
     return texture;
 }
 

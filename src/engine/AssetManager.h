@@ -21,6 +21,10 @@ public:
     /// damaged.
     void loadNow(const std::string& folder);
 
+    /// Looks at every picture of a folder, atlas pages included, without decoding or keeping any. Throws
+    /// BadBundle when one is missing or damaged.
+    static void check(const std::string& folder);
+
     void removeTextureAtlas(std::string_view atlas);
 
     /// An empty texture when there is no such name.

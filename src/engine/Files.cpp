@@ -31,17 +31,32 @@ FileDescriptor::~FileDescriptor() {
     if (number_ >= 0) ::close(number_);
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t limit) {
+std::optional<FileEnds> readFileEnds(const std::filesystem::path& path, std::size_t headBytes,
+                                     std::size_t tailBytes) {
     const FileDescriptor file(path, O_RDONLY | O_NONBLOCK); // A pipe in a file's place must not hang us.
     struct stat status {};
     if (!file || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    std::string bytes(std::min(std::size_t(status.st_size), limit), '\0');
-    for (std::size_t have = 0; have < bytes.size();) {
-        const ssize_t got = ::read(file.number(), bytes.data() + have, bytes.size() - have);
-        if (got == 0 || (got < 0 && errno != EINTR)) return std::nullopt;
-        if (got > 0) have += std::size_t(got);
-    }
-    return bytes;
+    const auto size = std::size_t(status.st_size);
+    const auto readAt = [&](std::size_t offset, std::size_t count) -> std::optional<std::string> {
+        std::string bytes(count, '\0');
+        for (std::size_t have = 0; have < bytes.size();) {
+            const ssize_t got =
+                ::pread(file.number(), bytes.data() + have, bytes.size() - have, off_t(offset + have));
+            if (got == 0 || (got < 0 && errno != EINTR)) return std::nullopt;
+            if (got > 0) have += std::size_t(got);
+        }
+        return bytes;
+    };
+    auto head = readAt(0, std::min(size, headBytes));
+    const std::size_t tailStart = size - std::min(size, tailBytes);
+    auto tail = readAt(tailStart, size - tailStart);
+    if (!head || !tail) return std::nullopt;
+    return FileEnds{.head = std::move(*head), .tail = std::move(*tail), .size = size};
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t limit) {
+    auto ends = readFileEnds(path, limit, 0);
+    return ends ? std::optional(std::move(ends->head)) : std::nullopt;
 }
 
 std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -11,6 +11,17 @@ namespace quimbo {
 /// The bytes of a regular file, at most `limit` of them; nothing when it can't be read.
 std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t limit = 64 << 20);
 
+struct FileEnds {
+    std::string head;
+    std::string tail;
+    std::size_t size = 0;
+};
+
+/// The first and the last bytes of a regular file, which overlap when it is short; nothing when it
+/// can't be read. What lies between is never read.
+std::optional<FileEnds> readFileEnds(const std::filesystem::path& path, std::size_t headBytes,
+                                     std::size_t tailBytes);
+
 /// Replaces a file so that a crash at any moment leaves it whole, old or new. Makes its folder.
 std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes);
 

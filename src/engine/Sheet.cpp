@@ -1,5 +1,8 @@
 #include "engine/Sheet.h"
 
+#include "engine/Errors.h"
+#include "engine/Trace.h"
+
 #include <unordered_set>
 
 namespace quimbo {
@@ -26,7 +29,13 @@ bool Sheet::prepare() {
 }
 
 Bitmap Sheet::takePixels() {
-    return pending_.valid() ? pending_.get() : source_();
+    try {
+        return pending_.valid() ? pending_.get() : source_();
+    } catch (const BadBundle& error) {
+        // Found only now, when something shows it: the picture stays empty and play goes on.
+        trace(error.what());
+        return {width_, height_};
+    }
 }
 
 void Sheet::dropAllCopies() {

@@ -34,6 +34,8 @@ public:
 
     /// Starts making the pixels in the background. True when `takePixels` would not have to wait.
     bool prepare();
+
+    /// Clear pixels, and a trace, when the source finds its bundle file damaged.
     Bitmap takePixels();
 
     std::unique_ptr<Copy> copy;

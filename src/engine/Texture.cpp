@@ -3,33 +3,12 @@
 #include "engine/Errors.h"
 #include "engine/Files.h"
 #include "engine/Media.h"
+#include "engine/PngFile.h"
 #include "engine/Runtime.h"
 #include "engine/Sheet.h"
 
 namespace quimbo {
 namespace {
-
-struct PngSize {
-    int width;
-    int height;
-};
-
-PngSize readPngSize(const std::string& path) {
-    constexpr std::size_t headerBytes = 24;
-    constexpr std::uint32_t longestSide = 8192;
-    const auto header = readFile(bundlePath(path), headerBytes);
-    if (!header) throw BadBundle(path, "the file can't be read");
-    if (header->size() < headerBytes || header->substr(1, 3) != "PNG")
-        throw BadBundle(path, "not a PNG file");
-    const auto side = [&](std::size_t offset) {
-        std::uint32_t value = 0;
-        for (const char byte : header->substr(offset, 4))
-            value = value << 8 | std::uint8_t(byte);
-        if (value == 0 || value > longestSide) throw BadBundle(path, "the picture's size is out of range");
-        return static_cast<int>(value);
-    };
-    return {side(16), side(20)};
-}
 
 Bitmap greyPart(const Bitmap& whole, int left, int top, int width, int height) {
     Bitmap part(width, height);

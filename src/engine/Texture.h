@@ -19,7 +19,8 @@ struct Texture {
     double width() const { return region.width; }
     double height() const { return region.height; }
 
-    /// A PNG file of the bundle, decoded when it is first drawn. Throws BadBundle when there is none.
+    /// A PNG file of the bundle, decoded when it is first drawn. Throws BadBundle when there is none or it
+    /// is damaged (`readPngSize`); one that still fails to decode draws nothing.
     static Texture fromBundle(const std::string& path, std::string name = {});
 
     /// A part of this texture, given in its own pixels.

@@ -1,5 +1,9 @@
 #include "sounds/SoundBank.h"
 
+#include "engine/Warning.h"
+
+#include <fmt/core.h>
+
 namespace quimbo {
 
 void SoundBank::registerAll(std::span<const std::string_view> names) {
@@ -10,8 +14,12 @@ void SoundBank::registerAll(std::span<const std::string_view> names) {
 const Sound* SoundBank::find(std::string_view name) {
     const auto found = sounds_.find(name);
     if (found == sounds_.end()) return nullptr;
-    auto& sound = found->second;
-    if (!sound) sound = Sound::fromBundle(found->first);
+    auto& [sound, lookedAt] = found->second;
+    if (!lookedAt) {
+        lookedAt = true;
+        sound = Sound::fromBundle(found->first);
+        if (!sound) warn(fmt::format("the sound {} is missing or damaged and is not played", found->first));
+    }
     return sound ? &*sound : nullptr;
 }
 

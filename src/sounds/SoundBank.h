@@ -13,11 +13,16 @@ class SoundBank {
 public:
     void registerAll(std::span<const std::string_view> names);
 
-    /// Null when the name is not registered or its file is unusable.
+    /// Null when the name is not registered or its file is unusable, which standard error is told once.
     const Sound* find(std::string_view name);
 
 private:
-    std::map<std::string, std::optional<Sound>, std::less<>> sounds_;
+    struct Entry {
+        std::optional<Sound> sound;
+        bool lookedAt = false;
+    };
+
+    std::map<std::string, Entry, std::less<>> sounds_;
 };
 
 } // namespace quimbo

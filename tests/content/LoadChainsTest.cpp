@@ -1,25 +1,29 @@
 #include "content/Content.h"
 #include "content/LyricsManager.h"
 #include "core/Utils.h"
+#include "drive/Autoplay.h"
 #include "engine/Errors.h"
 #include "support/GameTest.h"
 
 namespace quimbo {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
 class LoadChainsTest : public GameTest {
 protected:
-    /// The launch must end with a line that names the file, and leave the player's folder alone.
+    /// The launch must end with a line that names the file, and leave the player's folder alone. The player
+    /// is no new one, so that the help pages are not loaded.
     void expectRefused(const std::string& path) {
         SCOPED_TRACE(path);
-        writeStored("save.json", "damaged");
+        writeSave(3);
+        const auto save = readFile(storagePath("save.json"));
         EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<BadBundle>(HasSubstr(path)));
         quit();
         const std::filesystem::directory_iterator files(options.game.storage);
         EXPECT_EQ(std::distance(begin(files), end(files)), 1);
-        EXPECT_EQ(readFile(storagePath("save.json")), "damaged");
+        EXPECT_EQ(readFile(storagePath("save.json")), save);
     }
 };
 
@@ -46,7 +50,10 @@ TEST_F(LoadChainsTest, TheLanguageFallsBackToEnglishAndThenToTheKeys) {
         EXPECT_EQ(LyricsManager::text("youFailed"), text) << language;
     }
     removeFromBundle("assets/json/lyrics");
+    testing::internal::CaptureStderr();
     launch();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("text table assets/json/lyrics/en_lyrics.json"));
     EXPECT_EQ(LyricsManager::text("youFailed"), "youFailed");
 }
 
@@ -81,6 +88,10 @@ TEST_F(LoadChainsTest, ABadBundleFileEndsTheStartAndTouchesNoPlayerFile) {
          "<TextureAtlas><SubTexture name='far' x='9000' y='0' width='1' height='1'/>"
          "</TextureAtlas>"},
         {"assets/fonts/LuckiestGuy.ttf", "no font"},
+        {"assets/all/game/ui.png",
+         readFile(options.game.bundle / "assets/all/game/ui.png")->substr(0, 100000)},
+        {"assets/all/tutorial/atf7.png", std::nullopt},
+        {"assets/logo/icon.png", "\x89PNG"},
         {level, levelWith("isAuto", 1)},
         {level, levelWith("victoryType", 5)},
         {level, levelWith("data", json::array())},
@@ -91,6 +102,28 @@ TEST_F(LoadChainsTest, ABadBundleFileEndsTheStartAndTouchesNoPlayerFile) {
         expectRefused(path);
         replaceInBundle(path, sound);
     }
+}
+
+TEST_F(LoadChainsTest, AHelpPageThatFailsToDecodeDrawsNothingAndPlayGoesOn) {
+    for (const char* page : {"atf6", "atf7", "atf8"}) {
+        const std::string path = "assets/all/tutorial/" + std::string(page) + ".png";
+        std::string bytes = readFile(options.game.bundle / path).value();
+        std::fill(bytes.begin() + 33, bytes.end() - 12,
+                  'x'); // Sound at both ends, which is all the start sees.
+        replaceInBundle(path, bytes);
+    }
+    writeSave(3);
+    launch().level(0);
+    game().wait(1);
+    press({"butt_main_pause_OFF", "butt_help_OFF"});
+    game().wait(1);
+    ASSERT_TRUE(shows("tutorial1"));
+    game().draw();
+    EXPECT_THAT(traces(), Contains(AllOf(HasSubstr("assets/all/tutorial/"), HasSubstr("can't be decoded"))));
+
+    press({"butt_main_close_OFF", "butt_play_continue_OFF"});
+    autoplay(game());
+    EXPECT_TRUE(shows("NEW HIGHSCORE"));
 }
 
 } // namespace quimbo

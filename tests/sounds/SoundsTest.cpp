@@ -51,4 +51,19 @@ TEST_F(SoundsTest, SixEffectsPlayAtOnceAndASeventhWaitsForRoom) {
     }
 }
 
+TEST_F(SoundsTest, AMissingOrBrokenEffectIsSkippedAndToldOnce) {
+    removeFromBundle("assets/sounds/bomba.wav");
+    replaceInBundle("assets/sounds/klik.wav", "RIFF");
+    launch();
+    sounds();
+    testing::internal::CaptureStderr();
+    for (int time = 0; time < 2; ++time)
+        for (const std::string_view name : {SoundEnum::BOMB, SoundEnum::CLICK, SoundEnum::STAR})
+            playEffect(name);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "quimbo: the sound bomba.wav is missing or damaged and is not played\n"
+              "quimbo: the sound klik.wav is missing or damaged and is not played\n");
+    EXPECT_THAT(sounds(), ElementsAre(SoundEnum::STAR, SoundEnum::STAR));
+}
+
 } // namespace quimbo
