@@ -16,7 +16,7 @@ constexpr std::string_view signature = "\x89PNG\r\n\x1a\n"sv;
 constexpr std::string_view endChunk = "\0\0\0\0IEND\xae\x42\x60\x82"sv;
 /// The signature and the IHDR chunk up to the picture's height.
 constexpr std::size_t headerBytes = 24;
-constexpr std::uint32_t longestSide = 8192;
+constexpr std::uint32_t longestPngSide = 8192;
 
 std::uint32_t bigEndian(std::string_view bytes) {
     std::uint32_t value = 0;
@@ -35,7 +35,7 @@ PngSize readPngSize(const std::string& path) {
     if (file->tail != endChunk) throw BadBundle(path, "the file is cut short");
     const auto side = [&](std::size_t offset) {
         const std::uint32_t value = bigEndian(std::string_view(file->head).substr(offset, 4));
-        if (value == 0 || value > longestSide) throw BadBundle(path, "the picture's size is out of range");
+        if (value == 0 || value > longestPngSide) throw BadBundle(path, "the picture's size is out of range");
         return static_cast<int>(value);
     };
     return {side(16), side(20)};

@@ -23,7 +23,11 @@ std::optional<Bitmap> SdlMedia::decodePng(std::string_view bytes) const {
     Surface decoded(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, "PNG"));
     if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32)
         decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!decoded) return std::nullopt;
+    if (!decoded) {
+        // SDL keeps the error's text per thread and frees it only for its own threads.
+        if (std::this_thread::get_id() != mainThread_) SDL_TLSCleanup();
+        return std::nullopt;
+    }
     Bitmap bitmap(decoded->w, decoded->h);
     SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, decoded->pixels, decoded->pitch,
                       SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitchOf(bitmap));

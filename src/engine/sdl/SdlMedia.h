@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace quimbo {
 
@@ -21,6 +22,7 @@ public:
 
 private:
     std::filesystem::path bundleFolder_;
+    std::thread::id mainThread_ = std::this_thread::get_id();
     std::map<std::string, std::unique_ptr<Font>> fonts_;
 };
 
