@@ -37,8 +37,11 @@ void loadCounts(LocalStore& store) {
 }
 
 void loadRewardFlags(PremiumState& state) {
-    for (const JsonView flag : state.store.findItems(rewardsKey))
+    for (const JsonView flag : state.store.findItems(rewardsKey)) {
+        if (!flag.json().is_boolean() && !flag.json().is_number())
+            state.store.doubt("a reward flag is no truth value");
         state.rewardsAdded.push_back(flag.json() == true || flag.json() == 1);
+    }
     state.rewardsAdded.resize(std::max(state.rewardsAdded.size(), state.config.starRewards.size()));
 }
 
