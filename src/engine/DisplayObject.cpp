@@ -72,6 +72,11 @@ DisplayObject& DisplayObject::fitHeight(double value) {
     return setScale(scaleY);
 }
 
+DisplayObject& DisplayObject::fitWithin(Size box) {
+    fitWidth(box.width);
+    return height() > box.height ? fitHeight(box.height) : *this;
+}
+
 DisplayObject& DisplayObject::moveTo(double newX, double newY) {
     x = newX;
     y = newY;

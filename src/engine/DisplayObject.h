@@ -60,6 +60,7 @@ public:
     DisplayObject& setSize(double newWidth, double newHeight);
     DisplayObject& fitWidth(double value);  ///< This wide, with its proportions kept.
     DisplayObject& fitHeight(double value); ///< This high, with its proportions kept.
+    DisplayObject& fitWithin(Size box);     ///< As large as the box holds, with its proportions kept.
     DisplayObject& moveTo(double newX, double newY);
     DisplayObject& place(Anchor own, Point target); ///< Moves that point of its bounds onto the target.
     DisplayObject& centreOn(Point target) { return place(anchor::centre, target); }

@@ -30,6 +30,33 @@ protected:
         }
     }
 
+    /// What stands in the star bar's strip lies wholly inside it.
+    void expectStarBarInItsStrip() {
+        const Rect strip = boundsOf("stars_bar");
+        const Rect reach{strip.x - 1, strip.y - 1, strip.width + 2, strip.height + 2};
+        int held = 0;
+        for (const Picture& picture : game().scene()) {
+            if (picture.content == "stars_bar" || !strip.contains(picture.bounds.centre())) continue;
+            ++held;
+            EXPECT_TRUE(reach.contains(picture.bounds.at(anchor::topLeft)) &&
+                        reach.contains(picture.bounds.at(anchor::bottomRight)))
+                << picture.content;
+        }
+        EXPECT_GE(held, 10); // Four icons with their counts, and the star progress.
+    }
+
+    /// The steps on each wide stage, from the menu of a player who has won the first level.
+    void onWideStages(const std::function<void()>& steps) {
+        for (const Size size : {Size{1280, 720}, Size{1024, 768}}) {
+            SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
+            options.game.size = size;
+            writeSave(1);
+            toMenu();
+            steps();
+            quit();
+        }
+    }
+
     void toGateOfLevel18() {
         writeSave(16);
         toMenu();
@@ -60,6 +87,38 @@ TEST_F(StageSizesTest, TheButtonsFromTheMenuToARetryAreInReach) {
         quit();
         std::filesystem::remove(storagePath("PLAYER_PACKAGES.json")); // Full lives again.
     }
+}
+
+/// Its icons take their size from the stage's width, which on a wide stage the strip's height can't hold.
+TEST_F(StageSizesTest, TheStarBarHoldsItsIconsOnAWideStage) {
+    onWideStages([this] {
+        toMap();
+        expectStarBarInItsStrip();
+        press({"2", "butt_play_bonus_OFF"}); // The mini shop borrows the map's bar.
+        ASSERT_TRUE(shows("butt_main_close_OFF"));
+        expectStarBarInItsStrip();
+    });
+}
+
+/// In landscape the board stands near the stage's top, and what is laid out from its top must not rise
+/// past the stage's, nor under the medal that hangs from it.
+TEST_F(StageSizesTest, ThePauseMenuAndTheResultKeepClearOfTheTopOnAWideStage) {
+    onWideStages([this] {
+        makeEasy(1);
+        game().level(1);
+        press({"butt_main_pause_OFF"});
+        expectOnStage({"okno_bg", "butt_play_continue_OFF", "butt_music_OFF", "butt_sound_OFF",
+                       "butt_help_OFF", "butt_home_OFF", "butt_main_exit_OFF"});
+        press({"butt_play_continue_OFF"});
+        win();
+        const Rect medal = boundsOf("order_new_high_score");
+        ASSERT_EQ(countOf("MENU-biezacych-wynikow_txt_bg"), 2);
+        for (const Picture& picture : game().scene()) {
+            if (picture.content == "MENU-biezacych-wynikow_txt_bg" || picture.content.starts_with("SCORE")) {
+                EXPECT_GT(picture.bounds.y, medal.bottom() - 1) << picture.content;
+            }
+        }
+    });
 }
 
 /// The windows that have one layout are laid out as on a phone, so on a wide stage they are scaled into it.

@@ -17,6 +17,10 @@ namespace {
 
 constexpr double gap = 10;
 
+/// Of the strip's height. On a wide stage the strip is thin for its width, and the pictures sized from
+/// its width would stand out of it.
+constexpr double tallestShare = 0.9;
+
 } // namespace
 
 StarsBar& StarsBar::display(Sprite& parent) {
@@ -34,17 +38,17 @@ StarsBar::StarsBar() {
     const Rect strip =
         addImage(*this, "stars_bar").setSize(stage().width, Constants::exitButtonHeight()).bounds();
     const Point middle = strip.centre();
-    const double iconWidth = (strip.width / 2 - 4 * gap) / 3;
+    const Size iconBox{(strip.width / 2 - 4 * gap) / 3, tallestShare * strip.height};
     const auto addIcon = [&](PackageType type, double left) {
         auto& icon = add<StarsBarIcon>(PremiumManager::getPackages(type).front()->graphicName,
                                        PremiumManager::countOfType(type));
-        icon.fitWidth(iconWidth).place(anchor::left, {left, middle.y});
+        icon.fitWithin(iconBox).place(anchor::left, {left, middle.y});
         return &icon;
     };
 
     liveIcon = addIcon(PackageType::LIVE_TYPE, gap);
     add<StarsProgressBar>(Content::playerData().starTotal())
-        .fitWidth(2 * iconWidth)
+        .fitWithin({2 * liveIcon->width(), iconBox.height})
         .place(anchor::right, middle - Point{gap, 0});
     moveIcon = addIcon(PackageType::MOVE_TYPE, middle.x + gap);
     timeIcon = addIcon(PackageType::TIME_TYPE, moveIcon->bounds().right() + gap);

@@ -7,6 +7,8 @@
 #include "sounds/SoundEffectManager.h"
 #include "widgets/WindowKit.h"
 
+#include <algorithm>
+
 namespace quimbo {
 
 PauseMenu::PauseMenu(const Board& board, const Rect& pauseButton, const Actions& actions) : board_(board) {
@@ -30,7 +32,10 @@ PauseMenu::PauseMenu(const Board& board, const Rect& pauseButton, const Actions&
 
     const double middle = pausa.centre().x;
     const double side = 0.25 * pausa.width;
-    endPausa.fitWidth(0.3 * pausa.width).place(anchor::top, {middle, pausa.y - 0.1 * pausa.width});
+    // It straddles the window's top edge, but on a wide stage the board lies so near the stage's top that
+    // it would stand partly above it.
+    endPausa.fitWidth(0.3 * pausa.width)
+        .place(anchor::top, {middle, std::max(0.0, pausa.y - 0.1 * pausa.width)});
     endMusic.fitWidth(side).place(anchor::left, pausa.at({0.05, 0.65}));
     endSound.fitWidth(side).place(anchor::right, pausa.at({0.95, 0.65}));
     helpOn.fitWidth(side).place(anchor::top, {middle, endSound.y - 0.65 * endSound.height()});

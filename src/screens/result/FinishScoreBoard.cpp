@@ -29,7 +29,9 @@ void FinishScoreBoard::createScoreBoard() {
     playEffect(result.won() ? SoundEnum::END_OF_THE_LEVEL : SoundEnum::LOSS);
     scoreBoard = &GameScreen::gameScreen->add<FinishScoreBoard>(result);
     WindowFit fit;
-    scoreBoard->doIt(Board::board->y);
+    // In landscape the board stands so near the stage's top that the medal would cover the window's top.
+    // Laid out as on an upright phone, the window starts below the medal, as it does there.
+    scoreBoard->doIt(Game::isVertical ? Board::board->y : ResultPanel::medalHeight * stage().height);
     fit.place(*scoreBoard);
 }
 

@@ -114,7 +114,7 @@ void ResultPanel::addPreviousBest(const Straps& straps) {
 
 void ResultPanel::addMedalAndShare() {
     addImage(*this, "order_new_high_score")
-        .fitHeight(0.23 * stage().height)
+        .fitHeight(medalHeight * stage().height)
         .place(anchor::topRight, {frame_.right(), 0});
     addShareButton();
     levelNumber_.x -= levelNumber_.width() / 2; // Out of the medal's way.

@@ -10,6 +10,9 @@ class ResultPanel : public Sprite {
 public:
     ResultPanel(const LevelResult& result, double top, std::function<void()> onShare);
 
+    /// The medal's, of the stage's height. It hangs from the stage's top.
+    static constexpr double medalHeight = 0.23;
+
     const Rect& frame() const { return frame_; }
 
 private:
