@@ -21,12 +21,6 @@ std::vector<WindowFit*>& openFits() {
     return perRun<OpenFits>().fits;
 }
 
-Size frameSize() {
-    const Rect whole = wholeStage();
-    const bool wide = whole.width > whole.height;
-    return {wide ? phoneWidthPerHeight * whole.height : whole.width, whole.height};
-}
-
 bool holds(const Sprite& sprite, const DisplayObject& descendant) {
     for (const Sprite* above = descendant.parent(); above; above = above->parent())
         if (above == &sprite) return true;
@@ -59,7 +53,13 @@ bool inside(const Rect& box, const Rect& area) {
 
 } // namespace
 
-WindowFit::WindowFit() : frame_(std::in_place, frameSize()) {
+Size uprightFrame() {
+    const Rect whole = wholeStage();
+    const bool wide = whole.width > whole.height;
+    return {wide ? phoneWidthPerHeight * whole.height : whole.width, whole.height};
+}
+
+WindowFit::WindowFit() : frame_(std::in_place, uprightFrame()) {
     openFits().push_back(this);
 }
 
@@ -72,7 +72,7 @@ void WindowFit::keepOnStage(DisplayObject& child) {
 }
 
 void WindowFit::place(Sprite& window) {
-    const Size frame = frameSize();
+    const Size frame = uprightFrame();
     frame_.reset();
     std::erase(openFits(), this);
 

@@ -7,6 +7,10 @@
 
 namespace quimbo {
 
+/// The portrait frame that windows with one layout are laid out on: the whole stage when it is upright,
+/// else a phone held upright and as tall as the stage.
+Size uprightFrame();
+
 /// Fits a window that has one layout to any stage. Make one before the window lays itself out, and hand
 /// it the window once it is built. Meanwhile `stage()` is a portrait frame as tall as the stage, of a
 /// phone's shape on a wide stage, and the window is laid out on that. `place` then centres the frame on

@@ -100,6 +100,22 @@ TEST_F(StageSizesTest, TheStarBarHoldsItsIconsOnAWideStage) {
     });
 }
 
+/// A share of a wide stage's width would make it hide a quarter of the map.
+TEST_F(StageSizesTest, TheRemoveAdsButtonTakesAsMuchOfAWideStageAsOfAPhone) {
+    std::vector<double> heightShares;
+    for (const Size size : {Size{720, 1280}, Size{1280, 720}, Size{1024, 768}}) {
+        options.game.size = size;
+        writeSave(1, 0);
+        launch();
+        press({"butt_main_exit_OFF"}); // Declines the daily reward.
+        toMap();
+        heightShares.push_back(boundsOf("remove_ads_OFF").height / size.height);
+        quit();
+    }
+    EXPECT_NEAR(heightShares[1], heightShares[0], 0.001);
+    EXPECT_NEAR(heightShares[2], heightShares[0], 0.001);
+}
+
 /// In landscape the board stands near the stage's top, and what is laid out from its top must not rise
 /// past the stage's, nor under the medal that hangs from it.
 TEST_F(StageSizesTest, ThePauseMenuAndTheResultKeepClearOfTheTopOnAWideStage) {

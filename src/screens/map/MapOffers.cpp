@@ -7,6 +7,7 @@
 #include "external/payment/PaymentManager.h"
 #include "external/premium/BonusWindow.h"
 #include "external/premium/PremiumManager.h"
+#include "widgets/WindowFit.h"
 #include "widgets/WindowKit.h"
 
 namespace quimbo {
@@ -21,7 +22,8 @@ DisplayObject* offerToRemoveAds() {
     if (PaymentManager::adsDisabled()) return nullptr;
     ImageButton& button = addButton(*Game::game, "remove_ads",
                                     [] { PaymentManager::makePurchase(PaymentManager::NO_ADS_PACKAGE); });
-    button.fitWidth(0.4 * stage().width).place(anchor::bottom, stage().bottomCentre() - Point{0, 10});
+    // As wide as on an upright phone: a share of a wide stage's width would hide a quarter of the map.
+    button.fitWidth(0.4 * uprightFrame().width).place(anchor::bottom, stage().bottomCentre() - Point{0, 10});
     button.blink();
     button.onRelease.add(button, [&button](bool inside) {
         if (!inside) button.blink();
