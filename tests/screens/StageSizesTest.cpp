@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <vector>
 
 namespace quimbo {
 namespace {
@@ -19,7 +20,7 @@ protected:
     }
 
     /// Every picture of the window lies on the stage, and its dim covers all of it.
-    void expectOnStage(std::initializer_list<std::string_view> window) {
+    void expectOnStage(const std::vector<std::string_view>& window) {
         EXPECT_EQ(boundsOf("black_mask_50proc"), stage());
         const Rect reach{-1, -1, stage().width + 2, stage().height + 2};
         for (const Picture& picture : game().scene()) {
@@ -142,7 +143,8 @@ TEST_F(StageSizesTest, TheWindowsFitAWideStageAndTheirButtonsStillWork) {
     struct Window {
         std::string_view name;
         std::function<void()> open;
-        std::initializer_list<std::string_view> pictures;
+        /// Not an initializer list, whose items would end with the table's making.
+        std::vector<std::string_view> pictures;
         std::string_view button; ///< Lies off a wide stage when the window is laid out on it.
         std::function<void()> expectDone;
     };
