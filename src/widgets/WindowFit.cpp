@@ -7,8 +7,13 @@
 namespace quimbo {
 namespace {
 
-/// The shape that windows are drawn for: a phone held upright.
-constexpr double phoneWidthPerHeight = 9.0 / 16;
+double widthPerHeight(UprightShape shape) {
+    switch (shape) {
+    case UprightShape::Phone: return 9.0 / 16;
+    case UprightShape::Tablet: return 3.0 / 4;
+    }
+    return 1;
+}
 
 /// Text pictures carry a clear margin; a pixel past the edge shows nothing.
 constexpr double leeway = 1;
@@ -53,13 +58,14 @@ bool inside(const Rect& box, const Rect& area) {
 
 } // namespace
 
-Size uprightFrame() {
+Size uprightFrame(UprightShape shape) {
     const Rect whole = wholeStage();
     const bool wide = whole.width > whole.height;
-    return {wide ? phoneWidthPerHeight * whole.height : whole.width, whole.height};
+    return {wide ? widthPerHeight(shape) * whole.height : whole.width, whole.height};
 }
 
-WindowFit::WindowFit() : frame_(std::in_place, uprightFrame()) {
+WindowFit::WindowFit(UprightShape shape)
+    : frameSize_(uprightFrame(shape)), frame_(std::in_place, frameSize_) {
     openFits().push_back(this);
 }
 
@@ -72,7 +78,7 @@ void WindowFit::keepOnStage(DisplayObject& child) {
 }
 
 void WindowFit::place(Sprite& window) {
-    const Size frame = uprightFrame();
+    const Size frame = frameSize_;
     frame_.reset();
     std::erase(openFits(), this);
 

@@ -7,9 +7,15 @@
 
 namespace quimbo {
 
+/// The upright shapes that a window with one layout can be laid out on, on a wide stage.
+enum class UprightShape {
+    Phone,  ///< 9 : 16, which most windows are drawn for.
+    Tablet, ///< 3 : 4, for a window whose fixed gaps and sizes don't fit a narrower frame.
+};
+
 /// The portrait frame that windows with one layout are laid out on: the whole stage when it is upright,
-/// else a phone held upright and as tall as the stage.
-Size uprightFrame();
+/// else one of that shape, held upright and as tall as the stage.
+Size uprightFrame(UprightShape shape = UprightShape::Phone);
 
 /// Fits a window that has one layout to any stage. Make one before the window lays itself out, and hand
 /// it the window once it is built. Meanwhile `stage()` is a portrait frame as tall as the stage, of a
@@ -18,7 +24,7 @@ Size uprightFrame();
 /// and centres it. Touches follow, for they find their target through the window's transform.
 class WindowFit {
 public:
-    WindowFit();
+    explicit WindowFit(UprightShape shape = UprightShape::Phone);
     ~WindowFit();
     WindowFit(const WindowFit&) = delete;
     WindowFit& operator=(const WindowFit&) = delete;
@@ -31,6 +37,7 @@ public:
     static void keepOnStage(DisplayObject& child);
 
 private:
+    Size frameSize_;
     std::optional<LayoutFrame> frame_;
     std::vector<DisplayObject*> kept_;
 };

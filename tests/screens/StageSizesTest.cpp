@@ -186,5 +186,18 @@ TEST_F(StageSizesTest, TheWindowsFitAWideStageAndTheirButtonsStillWork) {
     }
 }
 
+/// The gaps between the gate's terms are fixed, so the narrower its frame, the nearer the price comes to the
+/// unlock button, which is sized by the stage's height.
+TEST_F(StageSizesTest, TheGatesPriceStandsClearOfItsUnlockButton) {
+    for (const Size size : {Size{1280, 720}, Size{1024, 768}, Size{720, 1280}, Size{1080, 2400}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
+        options.game.size = size;
+        std::filesystem::remove(storagePath("save.json"));
+        toGateOfLevel18();
+        EXPECT_LT(boundsOf("$ 0.99").bottom(), boundsOf("butt_play_continue_OFF").y);
+        quit();
+    }
+}
+
 } // namespace
 } // namespace quimbo

@@ -18,7 +18,8 @@ void BuyPackageWindow::open(const LevelGate& gate, std::string_view texture) {
 }
 
 BuyPackageWindow::BuyPackageWindow(const LevelGate& gate, std::string_view texture) : gate_(gate) {
-    WindowFit fit;
+    // The gaps between the three terms are fixed, and a phone's frame leaves the price under the button.
+    WindowFit fit{UprightShape::Tablet};
     build(stage().width, texture);
     fit.place(*this);
     onFrame(*this, [this] { countDown(); });
