@@ -61,8 +61,8 @@ void LocalStore::set(const std::string& key, nlohmann::json value) {
     (*values_)[key] = std::move(value);
 }
 
-void LocalStore::flush() {
-    storage().writeJson(file_, *values_);
+bool LocalStore::flush() {
+    return storage().writeJson(file_, *values_);
 }
 
 } // namespace quimbo

@@ -30,7 +30,8 @@ public:
     void doubt(std::string_view complaint) const;
 
     void set(const std::string& key, nlohmann::json value);
-    void flush();
+    /// True when the store is on disk.
+    bool flush();
 
 private:
     void drop(std::string_view key, std::string_view complaint);

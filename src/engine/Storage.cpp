@@ -79,9 +79,9 @@ void Storage::doubt(const std::string& name, std::string_view complaint) {
     good_.erase(stored);
 }
 
-void Storage::writeJson(const std::string& name, const nlohmann::json& value) {
+bool Storage::writeJson(const std::string& name, const nlohmann::json& value) {
     unwritten_[name] = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    flush();
+    return flush();
 }
 
 void Storage::commit() {
@@ -139,9 +139,9 @@ bool Storage::keepAside(const std::string& name, const Doubt& doubt) {
     return !error;
 }
 
-void Storage::replace(const std::string& name, const std::string& text) {
+bool Storage::replace(const std::string& name, const std::string& text) {
     if (const auto doubted = doubted_.find(name); doubted != doubted_.end()) {
-        if (!keepAside(name, doubted->second)) return; // Never write over it without a copy.
+        if (!keepAside(name, doubted->second)) return false; // Never write over it without a copy.
         doubted_.erase(doubted);
     }
     const std::string copy = copyOf(name);
@@ -151,18 +151,24 @@ void Storage::replace(const std::string& name, const std::string& text) {
             report("write", folder_ / copy, error);
     if (const auto error = replaceFile(folder_ / name, text)) {
         report("write", folder_ / name, error);
-        return;
+        return false;
     }
     good_[name] = text;
+    return true;
 }
 
-void Storage::flush() {
-    if (!committed_) return;
+bool Storage::flush() {
+    if (!committed_) return true;
     std::erase_if(damaged_, [this](const auto& entry) { return setAside(entry.first, entry.second); });
+    bool written = true;
     for (const auto& [name, text] : std::exchange(unwritten_, {})) {
-        if (damaged_.contains(name)) continue; // It may still be rescued by hand, so never write over it.
-        replace(name, text);
+        if (damaged_.contains(name)) { // It may still be rescued by hand, so never write over it.
+            written = false;
+            continue;
+        }
+        written = replace(name, text) && written;
     }
+    return written;
 }
 
 } // namespace quimbo

@@ -31,8 +31,9 @@ public:
     /// is next written over, a copy of it is kept as NAME.corrupt; it is not taken as the good copy.
     void doubt(const std::string& name, std::string_view complaint);
 
-    /// A failure leaves the old file whole and is reported on standard error.
-    void writeJson(const std::string& name, const nlohmann::json& value);
+    /// A failure leaves the old file whole and is reported on standard error. True when the value is on
+    /// disk, or held for the commit.
+    bool writeJson(const std::string& name, const nlohmann::json& value);
 
     void commit();
 
@@ -53,8 +54,8 @@ private:
     std::error_code makeRoomAside(const std::string& name) const;
     bool setAside(const std::string& name, const std::string& line);
     bool keepAside(const std::string& name, const Doubt& doubt);
-    void replace(const std::string& name, const std::string& text);
-    void flush();
+    bool replace(const std::string& name, const std::string& text);
+    bool flush();
 
     std::filesystem::path folder_;
     FileDescriptor lock_;

@@ -65,14 +65,14 @@ void PremiumManager::init() {
     if (firstRun || isBlank) savePlayerPackages();
 }
 
-void PremiumManager::savePlayerPackages() {
+bool PremiumManager::savePlayerPackages() {
     PremiumState& state = premiumState();
     json counts = json::array();
     for (const PremiumPackage& package : state.config.packages)
         counts.push_back({{"id", package.id}, {"value", package.count}});
     state.store.set(countsKey, std::move(counts));
     state.store.set(rewardsKey, state.rewardsAdded);
-    state.store.flush();
+    return state.store.flush();
 }
 
 } // namespace quimbo

@@ -34,7 +34,8 @@ public:
 
     /// Reads the configuration and the owned counts. Throws BadBundle.
     static void init();
-    static void savePlayerPackages();
+    /// True when the counts are on disk.
+    static bool savePlayerPackages();
 
     // The catalogue. Every type has a package, and the first speaks for the type.
     static Packages getPackages(PackageType type);
