@@ -62,9 +62,10 @@ bool Storage::readJson(const std::string& name, const JsonReader& read) {
         return true;
     }
     const bool rescued = readCopy(name, read);
-    damaged_[name] =
-        fmt::format("{} can't be understood ({}); it is kept as {}.corrupt and {} is used instead", name,
-                    *reading->complaint, name, rescued ? copyOf(name) : "a new one");
+    damaged_[name] = {
+        .text = reading->text,
+        .line = fmt::format("{} can't be understood ({}); it is kept as {}.corrupt and {} is used instead",
+                            name, *reading->complaint, name, rescued ? copyOf(name) : "a new one")};
     flush();
     return rescued;
 }
@@ -72,11 +73,16 @@ bool Storage::readJson(const std::string& name, const JsonReader& read) {
 void Storage::doubt(const std::string& name, std::string_view complaint) {
     const auto stored = good_.find(name);
     if (stored == good_.end()) return; // Not from the file: the copy that stood in for it, or nothing.
-    doubted_.try_emplace(name, Doubt{.text = stored->second,
+    doubted_.try_emplace(name, Aside{.text = stored->second,
                                      .line = fmt::format("{} is not wholly understood ({}); a copy is kept "
                                                          "as {}.corrupt before it is written over",
                                                          name, complaint, name)});
     good_.erase(stored);
+}
+
+bool Storage::readLastGoodCopy(const std::string& name, const JsonReader& read) const {
+    const auto reading = readStored(copyOf(name), read);
+    return reading && !reading->complaint;
 }
 
 bool Storage::writeJson(const std::string& name, const nlohmann::json& value) {
@@ -101,8 +107,9 @@ bool Storage::readCopy(const std::string& name, const JsonReader& read) {
     const auto reading = readStored(copy, read);
     if (!reading) return false;
     if (reading->complaint) {
-        damaged_[copy] = fmt::format("{} can't be understood either ({}); it is kept as {}.corrupt", copy,
-                                     *reading->complaint, copy);
+        damaged_[copy] = {.text = reading->text,
+                          .line = fmt::format("{} can't be understood either ({}); it is kept as {}.corrupt",
+                                              copy, *reading->complaint, copy)};
         return false;
     }
     unwritten_[name] =
@@ -122,20 +129,15 @@ std::error_code Storage::makeRoomAside(const std::string& name) const {
     return error;
 }
 
-bool Storage::setAside(const std::string& name, const std::string& line) {
-    if (!isThere(folder_ / name)) return true;
-    std::error_code error = makeRoomAside(name);
-    if (!error) rename(folder_ / name, folder_ / (name + ".corrupt"), error);
-    if (error) report("set aside", folder_ / name, error);
-    if (!error) warn(line);
-    return !error;
-}
-
-bool Storage::keepAside(const std::string& name, const Doubt& doubt) {
-    std::error_code error = makeRoomAside(name);
-    if (!error) error = replaceFile(folder_ / (name + ".corrupt"), doubt.text);
+bool Storage::keepAside(const std::string& name, const Aside& aside) {
+    const fs::path kept = folder_ / (name + ".corrupt");
+    std::error_code error;
+    if (readFile(kept) != aside.text) { // Else a run that ended before it could mend the file kept it.
+        error = makeRoomAside(name);
+        if (!error) error = replaceFile(kept, aside.text);
+    }
     if (error) report("keep a copy of", folder_ / name, error);
-    if (!error) warn(doubt.line);
+    if (!error) warn(aside.line);
     return !error;
 }
 
@@ -159,7 +161,7 @@ bool Storage::replace(const std::string& name, const std::string& text) {
 
 bool Storage::flush() {
     if (!committed_) return true;
-    std::erase_if(damaged_, [this](const auto& entry) { return setAside(entry.first, entry.second); });
+    std::erase_if(damaged_, [this](const auto& entry) { return keepAside(entry.first, entry.second); });
     bool written = true;
     for (const auto& [name, text] : std::exchange(unwritten_, {})) {
         if (damaged_.contains(name)) { // It may still be rescued by hand, so never write over it.

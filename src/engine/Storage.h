@@ -13,8 +13,9 @@ namespace quimbo {
 /// leaves the folder as it was. From then on every write reaches the disk before it returns.
 ///
 /// Every replacement keeps what the file held before, when that was understood, as NAME.bak. A file
-/// that can't be understood is never written over: it is moved aside as NAME.corrupt, its copy is read
-/// in its place, and a line on standard error says so.
+/// that can't be understood is never written over before it is kept as NAME.corrupt; its copy is read
+/// in its place and then put back by one rename, so that a crash finds either of the two there, and a
+/// line on standard error says so.
 class Storage {
 public:
     /// Throws FatalError when another copy uses the folder.
@@ -31,6 +32,10 @@ public:
     /// is next written over, a copy of it is kept as NAME.corrupt; it is not taken as the good copy.
     void doubt(const std::string& name, std::string_view complaint);
 
+    /// Hands the last good copy of the file to `read` and changes nothing. False when there is none, or
+    /// it is not JSON or `read` throws BadData.
+    bool readLastGoodCopy(const std::string& name, const JsonReader& read) const;
+
     /// A failure leaves the old file whole and is reported on standard error. True when the value is on
     /// disk, or held for the commit.
     bool writeJson(const std::string& name, const nlohmann::json& value);
@@ -44,7 +49,8 @@ private:
         std::optional<std::string> complaint;
     };
 
-    struct Doubt {
+    /// What is to be kept as NAME.corrupt, and the line that tells of it.
+    struct Aside {
         std::string text;
         std::string line;
     };
@@ -52,17 +58,16 @@ private:
     std::optional<Reading> readStored(const std::string& name, const JsonReader& read) const;
     bool readCopy(const std::string& name, const JsonReader& read);
     std::error_code makeRoomAside(const std::string& name) const;
-    bool setAside(const std::string& name, const std::string& line);
-    bool keepAside(const std::string& name, const Doubt& doubt);
+    bool keepAside(const std::string& name, const Aside& aside);
     bool replace(const std::string& name, const std::string& text);
     bool flush();
 
     std::filesystem::path folder_;
     FileDescriptor lock_;
     bool committed_ = false;
-    std::map<std::string, std::string> damaged_; ///< To be set aside now, with the line that tells of it.
-    std::map<std::string, Doubt> doubted_;       ///< To be kept aside before they are written over.
-    std::map<std::string, std::string> good_;    ///< What the files hold, where that was understood.
+    std::map<std::string, Aside> damaged_;    ///< To be kept aside now, and not written over until they are.
+    std::map<std::string, Aside> doubted_;    ///< To be kept aside before they are written over.
+    std::map<std::string, std::string> good_; ///< What the files hold, where that was understood.
     std::map<std::string, std::string> unwritten_;
 };
 

@@ -1,3 +1,5 @@
+#include "bake/BakeError.h"
+#include "bake/Process.h"
 #include "content/Content.h"
 #include "endurance/EnduranceTest.h"
 #include "external/payment/PaymentManager.h"
@@ -10,6 +12,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 namespace quimbo {
@@ -24,7 +27,7 @@ struct Counter {
 };
 
 PremiumPackage& someAid() {
-    return *PremiumManager::getPackages(PackageType::TIME_TYPE).front();
+    return *PremiumManager::getPackages(PackageType::TIME_TYPE).front(); // "time 01"
 }
 
 const std::array<Counter, 3> counters{{
@@ -39,6 +42,31 @@ const std::array<Counter, 3> counters{{
          PremiumManager::savePlayerPackages();
      }},
     {PaymentManager::unlockedLevel, PaymentManager::saveUnlockedLevel},
+}};
+
+/// What a new player lacks in each of the three files: how the running game and the file tell it.
+struct Mark {
+    std::string file;
+    int (*inGame)();
+    int (*inFile)(const json&);
+    int own;
+};
+
+constexpr int ownLevels = 12;
+constexpr int ownAids = 7;
+
+const std::array<Mark, 3> marks{{
+    {"save.json", [] { return Content::playerData().levelsFinished; },
+     [](const json& file) -> int { return file["levelsFinished"]; }, ownLevels},
+    {"PLAYER_PACKAGES.json", [] { return someAid().count; },
+     [](const json& file) {
+         for (const json& entry : file["packages"])
+             if (entry["id"] == "time 01") return int(entry["value"]);
+         return 0;
+     },
+     ownAids},
+    {"QUIMBO_TRANSACTIONS.json", [] { return int(PaymentManager::adsDisabled()); },
+     [](const json& file) -> int { return file["noads"]; }, 1},
 }};
 
 /// What a child process has done so far, where its parent can still read it after the kill.
@@ -89,6 +117,41 @@ protected:
         int status = 0;
         ::waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+    /// The player's files, each beside a good copy of itself.
+    Files ownFiles() {
+        restore({});
+        writeSave(ownLevels);
+        launch();
+        someAid().count = ownAids;
+        PremiumManager::savePlayerPackages();
+        PaymentManager::disableAds();
+        quit();
+        Files files = storedFiles();
+        for (const Mark& mark : marks)
+            files[mark.file + ".bak"] = files.at(mark.file);
+        return files;
+    }
+
+    /// Starts the driver on the storage folder and kills it as it makes its rename number `kill`. True
+    /// when it ended before that.
+    bool startUntilRename(int kill) {
+        const std::filesystem::path commands = options.game.storage.parent_path() / "commands";
+        std::ofstream(commands) << "wait 2\n";
+        const std::string renames = "rename,renameat,renameat2";
+        try {
+            const auto seconds = std::chrono::floor<std::chrono::seconds>(options.now.value_or(startDate));
+            bake::run({.words = {"strace", "-f", "-o", "/dev/null", "-e", "trace=" + renames, "-e",
+                                 fmt::format("inject={}:signal=KILL:when={}", renames, kill), QUIMBO_DRIVER,
+                                 "--storage", options.game.storage.string(), "--bundle",
+                                 options.game.bundle.string(), "--fps", "4", "--now",
+                                 std::to_string(seconds.time_since_epoch().count())},
+                       .input = commands});
+            return true;
+        } catch (const bake::BakeError&) {
+            return false;
+        }
     }
 
     void expectAnOrdinaryStart(int levelsFinished) {
@@ -145,6 +208,60 @@ TEST_F(StorageEnduranceTest, PlayGoesOnWhenNothingCanBeWritten) {
         EXPECT_EQ(storedFiles(), files);
     }
     expectAnOrdinaryStart(won);
+}
+
+bool canTrace() {
+    try {
+        bake::run({.words = {"strace", "-f", "-o", "/dev/null", "true"}});
+        return true;
+    } catch (const bake::BakeError&) {
+        return false;
+    }
+}
+
+TEST_F(StorageEnduranceTest, KillsWhilePuttingADamagedFileBack) {
+    if (!canTrace()) GTEST_SKIP() << "strace is missing or may not trace here";
+    const std::string damaged = R"({"levelsFinished": 3, "lev)";
+    const std::string damagedCopy = damaged.substr(1);
+    const Files own = ownFiles();
+    for (const bool copiesAreGood : {true, false}) {
+        SCOPED_TRACE(copiesAreGood ? "good copies" : "damaged copies");
+        Files files = own;
+        for (const Mark& mark : marks) {
+            files[mark.file] = damaged;
+            if (!copiesAreGood) files[mark.file + ".bak"] = damagedCopy;
+        }
+        int kill = 1;
+        for (bool ended = false; !ended && !HasFailure(); ++kill) {
+            SCOPED_TRACE(fmt::format("killed at rename {}", kill));
+            restore(files);
+            ended = startUntilRename(kill);
+            for (const Mark& mark : marks) {
+                const auto bytes = readFile(storagePath(mark.file));
+                EXPECT_TRUE(bytes == damaged || (bytes && json::accept(*bytes))) << mark.file << " is lost";
+            }
+
+            launch();
+            for (const Mark& mark : marks) {
+                EXPECT_EQ(mark.inGame(), copiesAreGood ? mark.own : 0) << mark.file;
+                EXPECT_EQ(readFile(storagePath(mark.file + ".corrupt")), damaged) << mark.file;
+            }
+            for (const Counter& counter : counters)
+                counter.write(counter.read() + 1);
+            quit();
+            for (const Mark& mark : marks) {
+                const std::string copy = mark.file + ".bak";
+                if (copiesAreGood) {
+                    EXPECT_EQ(mark.inFile(readStored(copy)), mark.own) << copy;
+                } else {
+                    EXPECT_EQ(readFile(storagePath(copy + ".corrupt")), damagedCopy) << copy;
+                }
+            }
+            EXPECT_THAT(storedFiles(), Each(Key(Not(EndsWith(".corrupt.1"))))) << "a file was kept twice";
+        }
+        fmt::print("killed at each of {} renames\n", kill - 2);
+        EXPECT_GT(kill, 4) << "too few renames were met";
+    }
 }
 
 } // namespace
