@@ -83,8 +83,14 @@ void JSONManager::loadScoring(const std::string& path, const JsonReader& setScor
 
 void JSONManager::loadPlayerData(const std::string& path) {
     later([path] {
-        if (!storage().readJson(path,
-                                [](JsonView json) { Content::setPlayerData(PlayerData::fromJson(json)); })) {
+        Complaints unread;
+        const bool found = storage().readJson(path, [&](JsonView json) {
+            unread.clear(); // Only those of the file that is taken count.
+            Content::setPlayerData(PlayerData::fromJson(json, unread));
+        });
+        for (const std::string& complaint : unread)
+            storage().doubt(path, complaint);
+        if (!found) {
             Content::createNewPlayer();
             Game::showTutorial = true;
         }

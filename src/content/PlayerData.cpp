@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace quimbo {
 namespace {
@@ -15,12 +16,31 @@ enum class Test {
     isTruthy,  ///< `completed`: any number but 0 is on.
 };
 
-LooseFlag readFlag(JsonView json, std::string_view key, bool fallback, Test test) {
+/// The whole number at the key, or nothing when it is absent or can't be used.
+std::optional<int> numberAt(JsonView json, std::string_view key, Complaints& unread,
+                            int min = std::numeric_limits<int>::min()) {
     const auto found = json.find(key);
-    if (!found) return LooseFlag::number(fallback);
-    if (!found->json().is_number()) return LooseFlag::truth(found->asBool());
-    const double number = found->json().get<double>();
-    return {.on = test == Test::isTruthy ? number != 0 : number == 1, .asRead = number};
+    return found ? leniently(unread, [&] { return found->asInt(min); }) : std::nullopt;
+}
+
+LooseFlag readFlag(JsonView json, std::string_view key, bool fallback, Test test, Complaints& unread) {
+    const auto found = json.find(key);
+    if (found && found->json().is_number()) {
+        const double number = found->json().get<double>();
+        return {.on = test == Test::isTruthy ? number != 0 : number == 1, .asRead = number};
+    }
+    const auto truth = found ? leniently(unread, [&] { return found->asBool(); }) : std::nullopt;
+    return truth ? LooseFlag::truth(*truth) : LooseFlag::number(fallback);
+}
+
+/// The texts of the list at the key; an item that is no text is left out.
+std::vector<std::string> textsAt(JsonView json, std::string_view key, Complaints& unread) {
+    const auto found = json.find(key);
+    const auto items = found ? leniently(unread, [&] { return found->items(); }) : std::nullopt;
+    std::vector<std::string> texts;
+    for (const JsonView item : items.value_or(std::vector<JsonView>{}))
+        if (auto text = leniently(unread, [&] { return item.asText(); })) texts.push_back(std::move(*text));
+    return texts;
 }
 
 nlohmann::json written(const LooseFlag& flag) {
@@ -35,24 +55,28 @@ nlohmann::json startFrom(const OriginalJson& original) {
     return original ? *original : nlohmann::json::object();
 }
 
-LevelEntry readEntry(JsonView json, int index) {
+LevelEntry readEntry(JsonView json, int index, Complaints& unread) {
     const auto date = json.find("dateFinished");
-    return {.id = json.intOr("id", index),
-            .stars = std::clamp(json.intOr("stars", 0), 0, 3),
-            .highscore = std::max(json.intOr("highscore", 0), 0),
-            .completed = readFlag(json, "completed", false, Test::isTruthy),
-            .dateFinished = date ? std::optional(date->asText()) : std::nullopt,
+    return {.id = numberAt(json, "id", unread).value_or(index),
+            .stars = std::clamp(numberAt(json, "stars", unread).value_or(0), 0, 3),
+            .highscore = std::max(numberAt(json, "highscore", unread).value_or(0), 0),
+            .completed = readFlag(json, "completed", false, Test::isTruthy, unread),
+            .dateFinished = date ? leniently(unread, [&] { return date->asText(); }) : std::nullopt,
             .original = std::make_shared<nlohmann::json>(json.json())};
 }
 
-/// There must be one entry more than finished levels. A mismatch is mended only where that forgets no
-/// progress and invents none: the entries are a run of wins, at least as long as the count says.
-void reconcileLevels(PlayerData& save, JsonView json) {
+/// There must be one entry more than finished levels. A count that can't be read is that of the run of
+/// won entries. A mismatch is mended only where that forgets no progress and invents none: the entries
+/// are a run of wins, at least as long as the count says.
+void reconcileLevels(PlayerData& save, JsonView json, std::optional<int> stated) {
     const auto entries = std::ssize(save.levels);
-    if (entries - 1 == save.levelsFinished) return;
+    if (stated && entries - 1 == *stated) {
+        save.levelsFinished = *stated;
+        return;
+    }
     const auto firstOpen = std::ranges::find_if(save.levels, [](auto& entry) { return !entry.completed; });
     const auto won = firstOpen - save.levels.begin();
-    if (won < save.levelsFinished || entries > won + 1) json["levels"].reject("doesn't match levelsFinished");
+    if (won < stated.value_or(0) || entries > won + 1) json["levels"].reject("doesn't match levelsFinished");
     save.levelsFinished = static_cast<int>(won);
     if (entries == won) save.levels.push_back({.id = save.levelsFinished});
 }
@@ -66,17 +90,17 @@ int PlayerData::starTotal() const {
     return total;
 }
 
-PlayerData PlayerData::fromJson(JsonView json) {
-    PlayerData save{.levelsFinished = json["levelsFinished"].asInt(0),
-                    .soundOn = readFlag(json, "soundOn", true, Test::equalsOne),
-                    .musicOn = readFlag(json, "musicOn", true, Test::equalsOne),
-                    .currentMapId = std::max(json.intOr("currentMapId", 0), 0),
-                    .mapsUnlocked = json.intOr("mapsUnlocked", allMaps),
+PlayerData PlayerData::fromJson(JsonView json, Complaints& unread) {
+    PlayerData save{.soundOn = readFlag(json, "soundOn", true, Test::equalsOne, unread),
+                    .musicOn = readFlag(json, "musicOn", true, Test::equalsOne, unread),
+                    .currentMapId = std::max(numberAt(json, "currentMapId", unread).value_or(0), 0),
+                    .mapsUnlocked = numberAt(json, "mapsUnlocked", unread).value_or(allMaps),
+                    .packagesPurchased = textsAt(json, "packagesPurchased", unread),
                     .original = std::make_shared<nlohmann::json>(json.json())};
-    if (const auto bought = json.find("packagesPurchased")) save.packagesPurchased = bought->asTexts();
     for (const JsonView entry : json["levels"].items())
-        save.levels.push_back(readEntry(entry, static_cast<int>(save.levels.size())));
-    reconcileLevels(save, json);
+        save.levels.push_back(readEntry(entry, static_cast<int>(save.levels.size()), unread));
+    if (!json.find("levelsFinished")) unread.emplace_back("levelsFinished is missing"); // The levels tell it.
+    reconcileLevels(save, json, numberAt(json, "levelsFinished", unread, 0));
     return save;
 }
 

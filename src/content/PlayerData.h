@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Complaints.h"
 #include "engine/JsonView.h"
 
 #include <memory>
@@ -44,8 +45,9 @@ struct PlayerData {
 
     int starTotal() const;
 
-    /// Fills in what older saves lack. Throws BadData when the record can't be understood.
-    static PlayerData fromJson(JsonView json);
+    /// Fills in what older saves lack. A value that can't be used reads as absent, and what was wrong
+    /// with it is noted in `unread`. Throws BadData when the record as a whole can't be understood.
+    static PlayerData fromJson(JsonView json, Complaints& unread);
     nlohmann::json toJson() const;
 };
 

@@ -32,7 +32,8 @@ void loadNewFromFileAndSaveToCurrent() {
     if (!text) return trace("there is no copy of the save");
     try {
         const nlohmann::json copy = parseJson(*text);
-        JSONManager::savePlayerData(Constants::playerSavePath, PlayerData::fromJson(JsonView(copy)));
+        Complaints unread; // The developer's own copy: a damaged value in it reads as absent, unremarked.
+        JSONManager::savePlayerData(Constants::playerSavePath, PlayerData::fromJson(JsonView(copy), unread));
     } catch (const BadData& fault) {
         trace("the copy of the save is damaged: {}", fault.what());
     }

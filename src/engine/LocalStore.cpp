@@ -1,5 +1,6 @@
 #include "engine/LocalStore.h"
 
+#include "engine/Complaints.h"
 #include "engine/Errors.h"
 #include "engine/Runtime.h"
 #include "engine/Storage.h"
@@ -55,6 +56,30 @@ void LocalStore::drop(std::string_view key, std::string_view complaint) {
 
 void LocalStore::doubt(std::string_view complaint) const {
     storage().doubt(file_, complaint);
+}
+
+void LocalStore::mendFromCopy(const std::string& key, const JsonReader& check) {
+    Complaints unread;
+    const auto stored = find(key);
+    if (stored && leniently(unread, [&] {
+            check(*stored);
+            return true;
+        }))
+        return;
+    std::optional<nlohmann::json> copied;
+    storage().readLastGoodCopy(file_, [&](JsonView copy) {
+        if (const auto kept = copy.find(key)) {
+            check(*kept);
+            copied = kept->json();
+        }
+    });
+    if (!stored && !copied) return; // Never stored: its default stands in.
+    doubt(stored ? unread.front() : key + " is missing");
+    if (copied) {
+        set(key, *std::move(copied));
+    } else {
+        values_->erase(key);
+    }
 }
 
 void LocalStore::set(const std::string& key, nlohmann::json value) {

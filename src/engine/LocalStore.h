@@ -29,6 +29,11 @@ public:
     /// A stored value can't be used: the file is kept aside before it is next written over.
     void doubt(std::string_view complaint) const;
 
+    /// For a value that must outlast damage, such as a record of something bought. When it is missing,
+    /// or `check` throws BadData on it, the last good copy's value is taken if `check` passes it, or else
+    /// the key is dropped; either way but the key being missing from both, the file is in doubt.
+    void mendFromCopy(const std::string& key, const JsonReader& check);
+
     void set(const std::string& key, nlohmann::json value);
     /// True when the store is on disk.
     bool flush();

@@ -48,7 +48,7 @@ TEST_F(PlayerSaveTest, ASaveThatCantBeUnderstoodIsKeptAsideAndNeverOverwritten) 
     const std::vector<std::string> damaged{"",
                                            R"({"levelsFinished": 3, "lev)",
                                            "[]",
-                                           R"({"levelsFinished": "3", "levels": []})",
+                                           R"({"levelsFinished": 1, "levels": {"0": {}}})",
                                            R"({"levelsFinished": 40, "levels": [{"completed": 1}]})",
                                            R"({"levelsFinished": 0, "levels": [{"stars": 1e999}]})",
                                            std::string(100000, '[') + std::string(100000, ']')};

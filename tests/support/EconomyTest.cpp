@@ -1,13 +1,17 @@
 #include "support/EconomyTest.h"
 
 #include "external/payment/PaymentManager.h"
+#include "external/premium/PremiumConfig.h"
 
 namespace quimbo {
 
 void EconomyTest::writeCounts(const Counts& counts, int secondsToNextLife) const {
-    json packages = json::array();
-    for (const auto& [id, count] : counts)
-        packages.push_back({{"id", id}, {"value", count}});
+    const json premium = readBundled(PremiumConfig::path);
+    json packages = json::array(); // As the game writes them: one for every package, 0 unless told.
+    for (const json& package : premium["packages"]) {
+        const auto count = counts.find(package["id"].get<std::string>());
+        packages.push_back({{"id", package["id"]}, {"value", count == counts.end() ? 0 : count->second}});
+    }
     writeStored(packagesFile, json{{"packages", packages}, {"rechargeDate", dateText(startDate)}}.dump());
     const Date end = *options.now + std::chrono::seconds(secondsToNextLife);
     writeStored(transactionsFile, json{{"rechargeStartDate", dateText(end)}}.dump());

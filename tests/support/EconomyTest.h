@@ -17,7 +17,8 @@ protected:
 
     EconomyTest() { writeSave(1, 0); }
 
-    /// Stores these counts and, so that no life comes at once, a recharge period with that long to go.
+    /// Stores these counts, 0 for the other packages, and, so that no life comes at once, a recharge period
+    /// with that long to go.
     void writeCounts(const Counts& counts, int secondsToNextLife = 1500) const;
 
     /// The counts that are not 0.

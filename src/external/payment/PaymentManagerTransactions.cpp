@@ -41,9 +41,25 @@ std::string dateOr(const char* key, const char* absent) {
     return parseDate(text) ? text : absent;
 }
 
+void readAsTruth(JsonView flag) {
+    flag.asBool();
+}
+
+void readAsTexts(JsonView ids) {
+    ids.asTexts();
+}
+
 } // namespace
 
 void PaymentManager::loadTransactions() {
+    // A purchase is never undone by damage to its record.
+    for (const char* key : {noAdsKey, noLevelsKey})
+        store().mendFromCopy(key, readAsTruth);
+    store().mendFromCopy(packagesKey, readAsTexts);
+    // The rest is read now, so that a value that can't be used is dropped before a write carries it on.
+    store().findInt(unlockedLevelKey);
+    for (const char* key : {unlockDateKey, dailyRewardKey, rechargeEndKey})
+        store().findText(key);
     const std::pair<const char*, json> defaults[]{
         {packagesKey, json::array()}, {noAdsKey, 0},         {noLevelsKey, 0},
         {unlockDateKey, noDate},      {unlockedLevelKey, 0}, {dailyRewardKey, noDate}};

@@ -47,6 +47,13 @@ void loadRewardFlags(PremiumState& state) {
 
 } // namespace
 
+void checkStoredCounts(JsonView stored) {
+    const JsonView counts = stored[countsKey];
+    const auto hasId = [](const nlohmann::json& entry) { return entry.is_object() && entry.contains("id"); };
+    if (!counts.json().is_array() || std::ranges::none_of(counts.json(), hasId))
+        counts.reject("holds no counts");
+}
+
 void PremiumManager::init() {
     PremiumState& state = premiumState();
     readBundleJson(PremiumConfig::path, [&](JsonView file) { state.config = PremiumConfig::fromJson(file); });

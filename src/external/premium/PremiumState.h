@@ -6,10 +6,14 @@
 
 namespace quimbo {
 
+/// Throws BadData when the stored file holds no counts. The game always writes one for every package, so
+/// such a file has lost them.
+void checkStoredCounts(JsonView stored);
+
 /// What the files of PremiumManager share. Nobody else includes this.
 struct PremiumState {
     PremiumConfig config; ///< Its packages carry the owned counts.
-    LocalStore store{"PLAYER_PACKAGES"};
+    LocalStore store{"PLAYER_PACKAGES", checkStoredCounts};
     std::vector<bool> rewardsAdded; ///< By threshold.
     std::string removedLiveId;      ///< The package that the running level's life came from, or empty.
 };
