@@ -140,14 +140,17 @@ protected:
         const std::filesystem::path commands = options.game.storage.parent_path() / "commands";
         std::ofstream(commands) << "wait 2\n";
         const std::string renames = "rename,renameat,renameat2";
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(options.now.value_or(startDate));
+        // Leaks can't be sought in a traced program.
+        bake::Command traced{.words = {"strace", "-f", "-o", "/dev/null", "-e", "trace=" + renames, "-e",
+                                       fmt::format("inject={}:signal=KILL:when={}", renames, kill),
+                                       QUIMBO_DRIVER, "--storage", options.game.storage.string(), "--bundle",
+                                       options.game.bundle.string(), "--fps", "4", "--now",
+                                       std::to_string(seconds.time_since_epoch().count())},
+                             .environment = {"ASAN_OPTIONS=detect_leaks=0"},
+                             .input = commands};
         try {
-            const auto seconds = std::chrono::floor<std::chrono::seconds>(options.now.value_or(startDate));
-            bake::run({.words = {"strace", "-f", "-o", "/dev/null", "-e", "trace=" + renames, "-e",
-                                 fmt::format("inject={}:signal=KILL:when={}", renames, kill), QUIMBO_DRIVER,
-                                 "--storage", options.game.storage.string(), "--bundle",
-                                 options.game.bundle.string(), "--fps", "4", "--now",
-                                 std::to_string(seconds.time_since_epoch().count())},
-                       .input = commands});
+            bake::run(std::move(traced));
             return true;
         } catch (const bake::BakeError&) {
             return false;
@@ -231,8 +234,10 @@ TEST_F(StorageEnduranceTest, KillsWhilePuttingADamagedFileBack) {
             files[mark.file] = damaged;
             if (!copiesAreGood) files[mark.file + ".bak"] = damagedCopy;
         }
+        constexpr int mostRenames = 100;
         int kill = 1;
         for (bool ended = false; !ended && !HasFailure(); ++kill) {
+            ASSERT_LT(kill, mostRenames) << "the driver never ended";
             SCOPED_TRACE(fmt::format("killed at rename {}", kill));
             restore(files);
             ended = startUntilRename(kill);
