@@ -13,6 +13,7 @@ using nlohmann::json;
 constexpr const char* countsKey = "packages";
 constexpr const char* rewardsKey = "rewards_added";
 constexpr const char* firstRunKey = "rechargeDate";
+constexpr const char* grantedKey = "granted_purchases";
 
 int storedCount(const LocalStore& store, JsonView entry, const std::string& id) {
     const auto value = entry.find("value");
@@ -45,6 +46,15 @@ void loadRewardFlags(PremiumState& state) {
     state.rewardsAdded.resize(std::max(state.rewardsAdded.size(), state.config.starRewards.size()));
 }
 
+void loadGrants(PremiumState& state) {
+    for (const JsonView token : state.store.findItems(grantedKey)) {
+        if (token.json().is_string())
+            state.grantedPurchases.push_back(token.asText());
+        else
+            state.store.doubt("a granted purchase has no token");
+    }
+}
+
 } // namespace
 
 void PremiumManager::init() {
@@ -62,6 +72,7 @@ void PremiumManager::init() {
     }
     loadCounts(state.store);
     loadRewardFlags(state);
+    loadGrants(state);
     if (firstRun || isBlank) savePlayerPackages();
 }
 
@@ -72,7 +83,23 @@ bool PremiumManager::savePlayerPackages() {
         counts.push_back({{"id", package.id}, {"value", package.count}});
     state.store.set(countsKey, std::move(counts));
     state.store.set(rewardsKey, state.rewardsAdded);
+    state.store.set(grantedKey, state.grantedPurchases);
     return state.store.flush();
+}
+
+bool PremiumManager::isGranted(const std::string& purchaseToken) {
+    return std::ranges::count(premiumState().grantedPurchases, purchaseToken) > 0;
+}
+
+void PremiumManager::noteGranted(const std::string& purchaseToken) {
+    if (!isGranted(purchaseToken)) premiumState().grantedPurchases.push_back(purchaseToken);
+}
+
+void PremiumManager::keepGrants(const std::vector<std::string>& purchaseTokens) {
+    const auto forgotten = std::erase_if(premiumState().grantedPurchases, [&](const std::string& token) {
+        return std::ranges::count(purchaseTokens, token) == 0;
+    });
+    if (forgotten > 0) savePlayerPackages();
 }
 
 } // namespace quimbo
