@@ -41,7 +41,7 @@ void QuestWindow::makeWindow() {
     const Rect frame = addLevelWindow(*this, 0.2 * stage().height);
     const Rect strap = addStars(frame);
     const Rect scoreFrame = addGoals(frame);
-    addText(*this, LyricsManager::text("goals"), {.fontSize = 40})
+    addScaledText(*this, LyricsManager::text("goals"), {.fontSize = 40})
         .centreOn({frame.centre().x, (strap.bottom() + scoreFrame.y) / 2});
     addButtons(frame);
     addLevelNumber(*this, level);
