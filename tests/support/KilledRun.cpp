@@ -46,9 +46,12 @@ void KilledRun::killAt(int rename) const {
 }
 
 int KilledRun::run(const std::string& tracing) const {
+    // The sanitizers' leak check can't work under a tracer.
     std::string line =
-        fmt::format("strace -f -qq {} {} --storage {} --bundle {} --seed {}", tracing, quoted(QUIMBO_DRIVE),
-                    quoted(options_.game.storage), quoted(options_.game.bundle), options_.seed);
+        fmt::format("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 strace -f -qq {} {} --storage {} "
+                    "--bundle {} --seed {}",
+                    tracing, quoted(QUIMBO_DRIVE), quoted(options_.game.storage),
+                    quoted(options_.game.bundle), options_.seed);
     if (options_.now)
         line += fmt::format(
             " --now {}", std::chrono::floor<std::chrono::seconds>(*options_.now).time_since_epoch().count());
