@@ -186,6 +186,28 @@ TEST_F(StageSizesTest, TheWindowsFitAWideStageAndTheirButtonsStillWork) {
     }
 }
 
+/// A text's picture has clear sides, which may reach past the stage where the letters don't: the result
+/// window of a later win, with its long captions, is as large as that of a first win.
+TEST_F(StageSizesTest, AResultWindowIsNotShrunkForTheClearSidesOfItsTexts) {
+    for (const Size size : {Size{720, 1280}, Size{1080, 2400}, Size{1440, 3200}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
+        options.game.size = size;
+        writeSave(1);
+        toMenu();
+        std::vector<Rect> frames;
+        for (int time = 0; time < 2; ++time) {
+            makeEasy(1);
+            game().level(1);
+            win();
+            frames.push_back(boundsOf("okno_bg"));
+        }
+        EXPECT_TRUE(shows("previous score"));
+        EXPECT_NEAR(frames[1].width, frames[0].width, 1);
+        EXPECT_NEAR(frames[1].width, stage().width, 1);
+        quit();
+    }
+}
+
 /// A few texts are sized in pixels of the upright phone that the art was drawn for. There they keep that
 /// size, and on any other stage the share of the art around them that they have there.
 TEST_F(StageSizesTest, TheTitlesOfTheLevelWindowsGrowWithTheirArt) {
@@ -216,7 +238,7 @@ TEST_F(StageSizesTest, TheTitlesOfTheLevelWindowsGrowWithTheirArt) {
          },
          "sadownik2_500x400",
          {"completed!", "2"},
-         {}}, // Its score's clear margins reach past the stage, so the window is made a little smaller.
+         {61, 100}},
         {"lost level",
          [this] {
              game().level(1);
@@ -244,9 +266,7 @@ TEST_F(StageSizesTest, TheTitlesOfTheLevelWindowsGrowWithTheirArt) {
                     continue;
                 }
                 shares.push_back(height / art);
-                if (!window.heightsOnAPhone.empty()) {
-                    EXPECT_NEAR(height, window.heightsOnAPhone[text], 0.5) << window.texts[text];
-                }
+                EXPECT_NEAR(height, window.heightsOnAPhone[text], 0.5) << window.texts[text];
             }
             quit();
             std::filesystem::remove(storagePath("PLAYER_PACKAGES.json")); // Full lives again.
