@@ -72,8 +72,10 @@ public:
     static void addPackage(const std::string& name);
     static bool checkIfPackagePurchased(const std::string& name);
 
-    /// Writes the current save to "save.json".
-    static void savePlayerData();
+    /// Writes the current save to "save.json"; true when it is on disk.
+    static bool savePlayerData();
+    /// The last save written is on disk.
+    static bool isPlayerDataStored();
 };
 
 } // namespace quimbo

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "engine/PerRun.h"
 #include "engine/Runtime.h"
+#include "engine/Storage.h"
 
 namespace quimbo {
 namespace {
@@ -26,9 +27,13 @@ void Content::setPlayerData(PlayerData save) {
     perRun<CurrentSave>() = {std::move(save), true};
 }
 
-void Content::savePlayerData() {
+bool Content::savePlayerData() {
     // Before the save has been read, writing would replace the player's progress with nothing.
-    if (hasPlayerData()) JSONManager::savePlayerData(Constants::playerSavePath, playerData());
+    return hasPlayerData() && JSONManager::savePlayerData(Constants::playerSavePath, playerData());
+}
+
+bool Content::isPlayerDataStored() {
+    return storage().isStored(Constants::playerSavePath);
 }
 
 void Content::createNewPlayer() {

@@ -108,8 +108,8 @@ void JSONManager::loadPackages() {
     });
 }
 
-void JSONManager::savePlayerData(const std::string& path, const PlayerData& save) {
-    storage().writeJson(path, save.toJson());
+bool JSONManager::savePlayerData(const std::string& path, const PlayerData& save) {
+    return storage().writeJson(path, save.toJson());
 }
 
 } // namespace quimbo

@@ -21,8 +21,8 @@ public:
     static void loadPlayerData(const std::string& path);
     static void loadPackages();
 
-    /// Writes the record to that file of the storage folder, before it returns.
-    static void savePlayerData(const std::string& path, const PlayerData& save);
+    /// Writes the record to that file of the storage folder, before it returns; true when it is on disk.
+    static bool savePlayerData(const std::string& path, const PlayerData& save);
 
     /// The numbers of the files that are read next.
     static int lastLocationLoaded();

@@ -11,6 +11,15 @@ struct BillingError {
     std::string message;
 };
 
+/// One purchase that the player owns. The token names that purchase alone: a later purchase of the same item
+/// has another.
+struct OwnedItem {
+    std::string itemId;
+    std::string token;
+
+    bool operator==(const OwnedItem&) const = default;
+};
+
 struct ItemDetails {
     std::string itemId;
     std::string price; ///< As the store would show it, with the currency.
@@ -20,6 +29,7 @@ struct ItemDetails {
 class BillingService {
 public:
     using ItemIds = std::vector<std::string>;
+    using OwnedItems = std::vector<OwnedItem>;
 
     virtual ~BillingService() = default;
 
@@ -35,13 +45,13 @@ public:
 
     Signal<> onServiceReady;
     Signal<> onServiceNotSupported;
-    Signal<const std::string&> onPurchaseSucceeded;
+    Signal<const OwnedItem&> onPurchaseSucceeded;
     Signal<const BillingError&> onPurchaseFailed;
-    Signal<const ItemIds&> onInventoryLoaded;
+    Signal<const OwnedItems&> onInventoryLoaded;
     Signal<const BillingError&> onInventoryFailed;
     Signal<const std::vector<ItemDetails>&> onItemDetailsLoaded;
     Signal<const BillingError&> onItemDetailsFailed;
-    Signal<const std::string&> onConsumeSucceeded;
+    Signal<const OwnedItem&> onConsumeSucceeded;
     Signal<const BillingError&> onConsumeFailed;
 };
 

@@ -44,6 +44,8 @@ public:
     virtual Rect localBounds() const = 0;
     Rect bounds() const { return transform().apply(localBounds()); }
     Rect stageBounds() const { return stageTransform().apply(localBounds()); }
+    /// The part of `localBounds` that it paints: a text's picture has clear sides that layouts count on.
+    virtual Rect inkBounds() const { return localBounds(); }
 
     Matrix transform() const;
     Matrix stageTransform() const;

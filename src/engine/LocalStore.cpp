@@ -86,6 +86,10 @@ void LocalStore::set(const std::string& key, nlohmann::json value) {
     (*values_)[key] = std::move(value);
 }
 
+bool LocalStore::isStored() const {
+    return storage().isStored(file_);
+}
+
 bool LocalStore::flush() {
     return storage().writeJson(file_, *values_);
 }

@@ -37,6 +37,7 @@ public:
     void set(const std::string& key, nlohmann::json value);
     /// True when the store is on disk.
     bool flush();
+    bool isStored() const;
 
 private:
     void drop(std::string_view key, std::string_view complaint);

@@ -28,9 +28,17 @@ void Sprite::disposeChildren() {
 }
 
 Rect Sprite::localBounds() const {
+    return unitedBounds(&DisplayObject::localBounds);
+}
+
+Rect Sprite::inkBounds() const {
+    return unitedBounds(&DisplayObject::inkBounds);
+}
+
+Rect Sprite::unitedBounds(Rect (DisplayObject::*ofChild)() const) const {
     std::optional<Rect> all;
     for (const auto& child : children_) {
-        const Rect box = child->bounds();
+        const Rect box = child->transform().apply(((*child).*ofChild)());
         if (box.width > 0 || box.height > 0) all = all ? all->united(box) : box;
     }
     return all.value_or(Rect{});

@@ -28,6 +28,7 @@ public:
     void disposeChildren();
 
     Rect localBounds() const override;
+    Rect inkBounds() const override;
 
 protected:
     DisplayObject* hitTestLocal(Point local) override;
@@ -36,6 +37,8 @@ protected:
 
 private:
     friend class DisplayObject;
+
+    Rect unitedBounds(Rect (DisplayObject::*ofChild)() const) const;
 
     std::shared_ptr<DisplayObject> release(DisplayObject& child);
 

@@ -90,6 +90,10 @@ bool Storage::writeJson(const std::string& name, const nlohmann::json& value) {
     return flush();
 }
 
+bool Storage::isStored(const std::string& name) const {
+    return !failed_.contains(name) && !damaged_.contains(name);
+}
+
 void Storage::commit() {
     committed_ = true;
     flush();
@@ -153,9 +157,11 @@ bool Storage::replace(const std::string& name, const std::string& text) {
             report("write", folder_ / copy, error);
     if (const auto error = replaceFile(folder_ / name, text)) {
         report("write", folder_ / name, error);
+        failed_.insert(name);
         return false;
     }
     good_[name] = text;
+    failed_.erase(name);
     return true;
 }
 

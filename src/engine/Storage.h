@@ -4,6 +4,7 @@
 #include "engine/JsonView.h"
 
 #include <map>
+#include <set>
 
 namespace quimbo {
 
@@ -40,6 +41,9 @@ public:
     /// disk, or held for the commit.
     bool writeJson(const std::string& name, const nlohmann::json& value);
 
+    /// The last value written for that file is on disk, or held for the commit.
+    bool isStored(const std::string& name) const;
+
     void commit();
 
 private:
@@ -69,6 +73,7 @@ private:
     std::map<std::string, Aside> doubted_;    ///< To be kept aside before they are written over.
     std::map<std::string, std::string> good_; ///< What the files hold, where that was understood.
     std::map<std::string, std::string> unwritten_;
+    std::set<std::string> failed_; ///< Whose last write didn't reach the disk.
 };
 
 } // namespace quimbo

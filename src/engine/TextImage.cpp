@@ -17,6 +17,12 @@ double densityFor(double scale) {
 
 } // namespace
 
+/// Only the ink is painted, not the field's empty sides. Accents and outlines may pass its edges.
+Size TextImage::inkSize(const TextLayout& layout) const {
+    const double margin = 2 * (paint_.outlineRadius + 0.2 * layout.fontSize());
+    return {layout.size().width + margin, layout.size().height + margin};
+}
+
 void TextImage::show(std::string text, TextLayout layout, const TextPaint& paint, Size field) {
     if (!layout_) size_ = field;
     text_ = std::move(text);
@@ -24,6 +30,13 @@ void TextImage::show(std::string text, TextLayout layout, const TextPaint& paint
     paint_ = paint;
     field_ = field;
     releaseTexture();
+}
+
+Rect TextImage::inkBounds() const {
+    if (!layout_) return {};
+    const Size ink = inkSize(*layout_);
+    const Size drawn{ink.width * size_.width / field_.width, ink.height * size_.height / field_.height};
+    return {(size_.width - drawn.width) / 2, (size_.height - drawn.height) / 2, drawn.width, drawn.height};
 }
 
 void TextImage::drawContent(DrawList& list, const Matrix& toStage, double stageAlpha) {
@@ -41,10 +54,9 @@ void TextImage::drawContent(DrawList& list, const Matrix& toStage, double stageA
 }
 
 void TextImage::makeTexture(const TextLayout& layout, double density) {
-    // Only the ink is painted, not the field's empty sides. Accents and outlines may pass its edges.
-    const double margin = 2 * (paint_.outlineRadius + 0.2 * layout.fontSize());
-    const int width = int(std::ceil((layout.size().width + margin) * density));
-    const int height = int(std::ceil((layout.size().height + margin) * density));
+    const Size ink = inkSize(layout);
+    const int width = int(std::ceil(ink.width * density));
+    const int height = int(std::ceil(ink.height * density));
     auto source = [layout, paint = paint_, density, width, height] {
         return paintText(layout, paint, density, width, height);
     };

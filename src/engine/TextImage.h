@@ -18,12 +18,14 @@ public:
     void releaseTexture() { texture_ = {}; }
 
     Rect localBounds() const override { return {0, 0, size_.width, size_.height}; }
+    Rect inkBounds() const override;
     std::optional<Description> describe() const override { return Description{true, text_}; }
 
 protected:
     void drawContent(DrawList& list, const Matrix& toStage, double stageAlpha) override;
 
 private:
+    Size inkSize(const TextLayout& layout) const;
     void makeTexture(const TextLayout& layout, double density);
 
     std::string text_;

@@ -1,5 +1,7 @@
 #include "screens/LevelWindowKit.h"
 
+#include "widgets/LayoutPixels.h"
+
 #include <algorithm>
 
 namespace quimbo {
@@ -25,9 +27,9 @@ void addStarRow(Sprite& parent, const Rect& strap, int stars) {
 }
 
 BorderFont& addLevelNumber(Sprite& parent, int level) {
-    BorderFont& number = addText(parent, std::to_string(level + 1),
-                                 {.font = Typeface::KomikaTitleAxis, .fontSize = 72, .borderSize = 6});
-    number.place(anchor::topRight, {stage().width, 25});
+    BorderFont& number = addScaledText(parent, std::to_string(level + 1),
+                                       {.font = Typeface::KomikaTitleAxis, .fontSize = 72, .borderSize = 6});
+    number.place(anchor::topRight, {stage().width, layoutPixels(25)});
     return number;
 }
 

@@ -15,7 +15,7 @@ double widthPerHeight(UprightShape shape) {
     return 1;
 }
 
-/// Text pictures carry a clear margin; a pixel past the edge shows nothing.
+/// A pixel past the edge shows nothing.
 constexpr double leeway = 1;
 
 struct OpenFits {
@@ -45,7 +45,7 @@ std::optional<Rect> contentOf(const Sprite& sprite, const Matrix& toWindow,
                                    return holds(*inner, *picture);
                                });
         const std::optional<Rect> box =
-            holdsKept ? contentOf(*inner, toHere, kept) : toHere.apply(child->localBounds());
+            holdsKept ? contentOf(*inner, toHere, kept) : toHere.apply(child->inkBounds());
         if (box && (box->width > 0 || box->height > 0)) all = all ? all->united(*box) : *box;
     }
     return all;

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "engine/AssetManager.h"
 #include "engine/MovieClip.h"
+#include "widgets/LayoutPixels.h"
 #include "widgets/WindowFit.h"
 
 namespace quimbo {
@@ -13,6 +14,12 @@ Image& addImage(Sprite& parent, std::string_view texture) {
 
 BorderFont& addText(Sprite& parent, std::string text, const TextStyle& style) {
     return parent.add<BorderFont>(std::move(text), style);
+}
+
+BorderFont& addScaledText(Sprite& parent, std::string text, const TextStyle& style) {
+    BorderFont& scaled = addText(parent, std::move(text), style);
+    scaled.setScale(layoutPixels(1));
+    return scaled;
 }
 
 ImageButton& addButton(Sprite& parent, std::string_view name, ImageButton::Action action) {

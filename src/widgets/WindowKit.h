@@ -14,6 +14,10 @@ namespace quimbo {
 Image& addImage(Sprite& parent, std::string_view texture);
 BorderFont& addText(Sprite& parent, std::string text, const TextStyle& style = {});
 
+/// A text that its layout sizes by the font size alone, in pixels of the phone that the art was drawn
+/// for: it grows and shrinks with the art around it.
+BorderFont& addScaledText(Sprite& parent, std::string text, const TextStyle& style);
+
 /// With the textures NAME_OFF and NAME_ON.
 ImageButton& addButton(Sprite& parent, std::string_view name, ImageButton::Action action);
 

@@ -1,9 +1,8 @@
-#include "bake/BakeError.h"
-#include "bake/Process.h"
 #include "content/Content.h"
 #include "endurance/EnduranceTest.h"
 #include "external/payment/PaymentManager.h"
 #include "external/premium/PremiumManager.h"
+#include "support/KilledRun.h"
 
 #include <fmt/ranges.h>
 #include <sys/mman.h>
@@ -12,7 +11,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <fstream>
 #include <thread>
 
 namespace quimbo {
@@ -134,29 +132,6 @@ protected:
         return files;
     }
 
-    /// Starts the driver on the storage folder and kills it as it makes its rename number `kill`. True
-    /// when it ended before that.
-    bool startUntilRename(int kill) {
-        const std::filesystem::path commands = options.game.storage.parent_path() / "commands";
-        std::ofstream(commands) << "wait 2\n";
-        const std::string renames = "rename,renameat,renameat2";
-        const auto seconds = std::chrono::floor<std::chrono::seconds>(options.now.value_or(startDate));
-        // Leaks can't be sought in a traced program.
-        bake::Command traced{.words = {"strace", "-f", "-o", "/dev/null", "-e", "trace=" + renames, "-e",
-                                       fmt::format("inject={}:signal=KILL:when={}", renames, kill),
-                                       QUIMBO_DRIVER, "--storage", options.game.storage.string(), "--bundle",
-                                       options.game.bundle.string(), "--fps", "4", "--now",
-                                       std::to_string(seconds.time_since_epoch().count())},
-                             .environment = {"ASAN_OPTIONS=detect_leaks=0"},
-                             .input = commands};
-        try {
-            bake::run(std::move(traced));
-            return true;
-        } catch (const bake::BakeError&) {
-            return false;
-        }
-    }
-
     void expectAnOrdinaryStart(int levelsFinished) {
         launch();
         EXPECT_EQ(Content::playerData().levelsFinished, levelsFinished);
@@ -213,34 +188,26 @@ TEST_F(StorageEnduranceTest, PlayGoesOnWhenNothingCanBeWritten) {
     expectAnOrdinaryStart(won);
 }
 
-bool canTrace() {
-    try {
-        bake::run({.words = {"strace", "-f", "-o", "/dev/null", "true"}});
-        return true;
-    } catch (const bake::BakeError&) {
-        return false;
-    }
-}
-
 TEST_F(StorageEnduranceTest, KillsWhilePuttingADamagedFileBack) {
-    if (!canTrace()) GTEST_SKIP() << "strace is missing or may not trace here";
+    ASSERT_TRUE(KilledRun::isPossible());
     const std::string damaged = R"({"levelsFinished": 3, "lev)";
     const std::string damagedCopy = damaged.substr(1);
     const Files own = ownFiles();
+    const KilledRun starting(options, "wait 2\n");
     for (const bool copiesAreGood : {true, false}) {
-        SCOPED_TRACE(copiesAreGood ? "good copies" : "damaged copies");
         Files files = own;
         for (const Mark& mark : marks) {
             files[mark.file] = damaged;
             if (!copiesAreGood) files[mark.file + ".bak"] = damagedCopy;
         }
-        constexpr int mostRenames = 100;
-        int kill = 1;
-        for (bool ended = false; !ended && !HasFailure(); ++kill) {
-            ASSERT_LT(kill, mostRenames) << "the driver never ended";
-            SCOPED_TRACE(fmt::format("killed at rename {}", kill));
+        restore(files);
+        const std::vector<std::string> replaced = starting.replacements();
+        EXPECT_GE(replaced.size(), 2 * marks.size()) << "each file is kept aside, then replaced";
+        for (int rename = 1; rename <= std::ssize(replaced); ++rename) {
+            SCOPED_TRACE(fmt::format("{} copies, killed entering rename {} of {}",
+                                     copiesAreGood ? "good" : "damaged", rename, replaced[rename - 1]));
             restore(files);
-            ended = startUntilRename(kill);
+            starting.killAt(rename);
             for (const Mark& mark : marks) {
                 const auto bytes = readFile(storagePath(mark.file));
                 EXPECT_TRUE(bytes == damaged || (bytes && json::accept(*bytes))) << mark.file << " is lost";
@@ -264,8 +231,6 @@ TEST_F(StorageEnduranceTest, KillsWhilePuttingADamagedFileBack) {
             }
             EXPECT_THAT(storedFiles(), Each(Key(Not(EndsWith(".corrupt.1"))))) << "a file was kept twice";
         }
-        fmt::print("killed at each of {} renames\n", kill - 2);
-        EXPECT_GT(kill, 4) << "too few renames were met";
     }
 }
 

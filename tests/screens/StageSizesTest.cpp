@@ -186,6 +186,94 @@ TEST_F(StageSizesTest, TheWindowsFitAWideStageAndTheirButtonsStillWork) {
     }
 }
 
+/// A text's picture has clear sides, which may reach past the stage where the letters don't: the result
+/// window of a later win, with its long captions, is as large as that of a first win.
+TEST_F(StageSizesTest, AResultWindowIsNotShrunkForTheClearSidesOfItsTexts) {
+    for (const Size size : {Size{720, 1280}, Size{1080, 2400}, Size{1440, 3200}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
+        options.game.size = size;
+        writeSave(1);
+        toMenu();
+        std::vector<Rect> frames;
+        for (int time = 0; time < 2; ++time) {
+            makeEasy(1);
+            game().level(1);
+            win();
+            frames.push_back(boundsOf("okno_bg"));
+        }
+        EXPECT_TRUE(shows("previous score"));
+        EXPECT_NEAR(frames[1].width, frames[0].width, 1);
+        EXPECT_NEAR(frames[1].width, stage().width, 1);
+        quit();
+    }
+}
+
+/// A few texts are sized in pixels of the upright phone that the art was drawn for. There they keep that
+/// size, and on any other stage the share of the art around them that they have there.
+TEST_F(StageSizesTest, TheTitlesOfTheLevelWindowsGrowWithTheirArt) {
+    struct Window {
+        std::string_view name;
+        std::function<void()> open;
+        /// What the texts are measured by. The result window's frame ends higher on a tall stage, to keep
+        /// its buttons clear of the exit button, so there its character stands for its art.
+        std::string_view art;
+        std::vector<std::string_view> texts;
+        /// Their heights at 720 x 1280, where the window is not fitted to the stage.
+        std::vector<double> heightsOnAPhone;
+    };
+    const std::vector<Window> windows{
+        {"start dialog",
+         [this] {
+             toMap();
+             press({"2"});
+         },
+         "okno_bg",
+         {"goals", "2"},
+         {59, 100}},
+        {"won level",
+         [this] {
+             makeEasy(1);
+             game().level(1);
+             win();
+         },
+         "sadownik2_500x400",
+         {"completed!", "2"},
+         {61, 100}},
+        {"lost level",
+         [this] {
+             game().level(1);
+             giveUp();
+         },
+         "osa_w_ataku1_500x400",
+         {"you failed", "2"},
+         {61, 100}},
+    };
+    constexpr Size phone{720, 1280};
+    for (const Window& window : windows) {
+        std::vector<double> shares;
+        for (const Size size :
+             {phone, Size{1080, 1920}, Size{1440, 3200}, Size{2400, 1080}, Size{1280, 720}}) {
+            SCOPED_TRACE(fmt::format("{} on {} x {}", window.name, size.width, size.height));
+            options.game.size = size;
+            writeSave(1);
+            toMenu();
+            window.open();
+            const double art = boundsOf(window.art).height;
+            for (std::size_t text = 0; text < window.texts.size(); ++text) {
+                const double height = boundsOf(window.texts[text]).height;
+                if (size != phone) {
+                    EXPECT_NEAR(height, shares[text] * art, 2) << window.texts[text];
+                    continue;
+                }
+                shares.push_back(height / art);
+                EXPECT_NEAR(height, window.heightsOnAPhone[text], 0.5) << window.texts[text];
+            }
+            quit();
+            std::filesystem::remove(storagePath("PLAYER_PACKAGES.json")); // Full lives again.
+        }
+    }
+}
+
 /// The gaps between the gate's terms are fixed, so the narrower its frame, the nearer the price comes to the
 /// unlock button, which is sized by the stage's height.
 TEST_F(StageSizesTest, TheGatesPriceStandsClearOfItsUnlockButton) {

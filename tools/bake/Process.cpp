@@ -40,8 +40,7 @@ int spawn(Command& command, int sink, pid_t& child) {
     inheritEnvironment(command.environment);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    const std::string input = command.input.empty() ? "/dev/null" : command.input.string();
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, sink, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, sink, STDERR_FILENO);
     if (!command.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, command.folder.c_str());

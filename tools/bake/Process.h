@@ -11,7 +11,6 @@ struct Command {
     std::vector<std::string> words;
     std::vector<std::string> environment; ///< NAME=value, over this process's own
     std::filesystem::path folder;         ///< where it runs; here when empty
-    std::filesystem::path input;          ///< the file that it reads; nothing when empty
 };
 
 /// Runs a command to its end and gives all that it printed. Throws that text when the command fails.

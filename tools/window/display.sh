@@ -1,5 +1,5 @@
 # Sourced by scripts that run the game in a real window, on a display and in a home of their own.
-# They set `build` to the build folder first.
+# They set `build` to the build folder first, and may set `screen_size` to a desktop's size.
 
 scratch=$(mktemp -d)
 # Xvfb flushes its screen file after every frame, which on a disk would slow everything down.
@@ -27,8 +27,11 @@ await() {
     done
 }
 
-# The screen is as large as the stage, so the two have the same coordinates.
-Xvfb -displayfd 3 -screen 0 720x1280x24 -fbdir "$screen" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+# By default the screen is as large as the stage, so the two have the same coordinates.
+screen_size=${screen_size:-720x1280}
+screen_width=${screen_size%x*}
+screen_height=${screen_size#*x}
+Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -fbdir "$screen" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 started+=($!)
 await "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
@@ -51,7 +54,7 @@ stop() {
 }
 
 # The screen's pixel at X Y, as a number. The pixels are the last part of the display's file.
-pixel() { od -An -tx1 -N3 -j $((screen_bytes - 4 * (720 * (1280 - $2) - $1))) "$screen/Xvfb_screen0"; }
+pixel() { od -An -tx1 -N3 -j $((screen_bytes - 4 * (screen_width * (screen_height - $2) - $1))) "$screen/Xvfb_screen0"; }
 pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
 
 # A headless twin of the game tells where things are. It takes the options of the real one.

@@ -4,7 +4,10 @@
 #include "engine/AssetManager.h"
 #include "engine/Runtime.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include <random>
 
 namespace quimbo {
 namespace {
@@ -20,6 +23,32 @@ const BillingError alreadyOwned{4, "This item is already owned."};
 const BillingError notOwned{5, "This item is not owned."};
 const BillingError busy{6, "Another purchase is still open."};
 
+/// Tokens are drawn apart from the game's seeded chance, so that no two runs can ever hand out the same one.
+std::string newToken() {
+    std::random_device device;
+    const auto high = std::uint64_t(device()) << 32U;
+    return fmt::format("{:016x}", high | device());
+}
+
+/// An item kept by an older store is a bare id and gets its token now.
+std::optional<OwnedItem> readOwned(JsonView stored) {
+    if (stored.json().is_string()) return OwnedItem{stored.asText(), newToken()};
+    if (!stored.json().is_object()) return std::nullopt;
+    const auto itemId = stored.find("item");
+    const auto token = stored.find("token");
+    if (itemId && token && itemId->json().is_string() && token->json().is_string())
+        return OwnedItem{itemId->asText(), token->asText()};
+    return std::nullopt;
+}
+
+json toJson(const OwnedItem& item) {
+    return {{"item", item.itemId}, {"token", item.token}};
+}
+
+bool owns(const BillingService::OwnedItems& owned, const std::string& itemId) {
+    return std::ranges::count(owned, itemId, &OwnedItem::itemId) > 0;
+}
+
 } // namespace
 
 LocalBilling::LocalBilling() : StandIn("billing") {
@@ -28,8 +57,13 @@ LocalBilling::LocalBilling() : StandIn("billing") {
         for (const auto& [itemId, row] : file["products"].members())
             products_[itemId] = {row["title"].asText(), row["picture"].asText(), row["price"].asText()};
     });
-    for (const JsonView item : inventory_.findItems(ownedKey))
-        if (item.json().is_string()) owned_.push_back(item.asText());
+    bool tokensGiven = false;
+    for (const JsonView stored : inventory_.findItems(ownedKey))
+        if (const auto item = readOwned(stored)) {
+            owned_.push_back(*item);
+            tokensGiven = tokensGiven || stored.json().is_string();
+        }
+    if (tokensGiven) saveInventory(); // A token must stay the same from run to run.
 }
 
 void LocalBilling::startBillingService(const std::string& publicKey) {
@@ -45,7 +79,7 @@ void LocalBilling::purchaseItem(const std::string& itemId) {
         failPurchase(busy);
     else if (product == products_.end())
         failPurchase(unknownItem);
-    else if (std::ranges::count(owned_, itemId) > 0)
+    else if (owns(owned_, itemId))
         failPurchase(alreadyOwned);
     else
         openSheet(itemId, product->second);
@@ -64,9 +98,10 @@ void LocalBilling::openSheet(const std::string& itemId, const Product& product) 
 
 /// Owned from this moment, even if the game ends before it hears of it.
 void LocalBilling::sell(const std::string& itemId) {
-    owned_.push_back(itemId);
+    const OwnedItem item{itemId, newToken()};
+    owned_.push_back(item);
     saveInventory();
-    answerLater([this, itemId] { onPurchaseSucceeded.dispatch(itemId); });
+    answerLater([this, item] { onPurchaseSucceeded.dispatch(item); });
 }
 
 void LocalBilling::failPurchase(BillingError error) {
@@ -87,7 +122,7 @@ void LocalBilling::loadPlayerInventory() {
     record("loadPlayerInventory");
     answerLater([this] {
         faults.inventory ? onInventoryFailed.dispatch(unreachable)
-                         : onInventoryLoaded.dispatch(ItemIds(owned_));
+                         : onInventoryLoaded.dispatch(OwnedItems(owned_));
     });
 }
 
@@ -98,18 +133,22 @@ void LocalBilling::consumeItem(const std::string& itemId) {
 
 /// The item goes and the game hears of it in one event, so that no exit can come between the two.
 void LocalBilling::finishConsuming(const std::string& itemId) {
-    const auto item = std::ranges::find(owned_, itemId);
+    const auto item = std::ranges::find(owned_, itemId, &OwnedItem::itemId);
     if (faults.consume || item == owned_.end()) {
         onConsumeFailed.dispatch(faults.consume ? unreachable : notOwned);
         return;
     }
+    const OwnedItem consumed = *item;
     owned_.erase(item);
     saveInventory();
-    onConsumeSucceeded.dispatch(itemId);
+    onConsumeSucceeded.dispatch(consumed);
 }
 
 void LocalBilling::saveInventory() {
-    inventory_.set(ownedKey, owned_);
+    json owned = json::array();
+    for (const OwnedItem& item : owned_)
+        owned.push_back(toJson(item));
+    inventory_.set(ownedKey, std::move(owned));
     inventory_.flush();
 }
 

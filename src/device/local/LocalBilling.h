@@ -52,7 +52,7 @@ private:
 
     std::map<std::string, Product> products_; ///< By item id.
     LocalStore inventory_{"store_inventory"};
-    ItemIds owned_; ///< The oldest first.
+    OwnedItems owned_; ///< The oldest first.
     Ref<StandInSheet> sheet_;
     bool supported_ = true;
     bool running_ = false;

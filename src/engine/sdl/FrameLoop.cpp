@@ -60,7 +60,7 @@ void FrameLoop::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT: return handle(event.window);
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: renderer_.invalidate(); return engine_.loseContext();
-    default: return forwardTouch(event, engine_);
+    default: return forwardTouch(event, engine_, renderer_.stageForPointer());
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/Sheet.h"
 #include "engine/sdl/Surface.h"
 
+#include <array>
+
 namespace quimbo {
 namespace {
 
@@ -23,22 +25,40 @@ bool drawsInSoftware(SDL_Renderer& renderer) {
     return name && std::string_view(name).starts_with("llvmpipe");
 }
 
+Size outputSize(SDL_Renderer& renderer) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer, &width, &height);
+    return {double(width), double(height)};
+}
+
 } // namespace
 
+// The stage is placed in the window here rather than by SDL's logical size, which at some window sizes
+// drew into the last column what lies beyond the stage, where no dim covers it.
 SdlRenderer::SdlRenderer(SDL_Window& window, Size stageSize)
-    : renderer_(SDL_CreateRenderer(&window, -1, 0)), stage_{0, 0, stageSize.width, stageSize.height} {
+    : window_(window),
+      renderer_(SDL_CreateRenderer(&window, -1, 0)), stage_{0, 0, stageSize.width, stageSize.height},
+      inWindow_(stageSize, stageSize) {
     if (!renderer_) throw FatalError(std::string("can't draw: ") + SDL_GetError());
     inSoftware_ = drawsInSoftware(*renderer_);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    // SDL then also reports the mouse and the fingers in the stage's terms.
-    SDL_RenderSetLogicalSize(renderer_.get(), int(stageSize.width), int(stageSize.height));
+    followTheWindow();
 }
 
 SdlRenderer::~SdlRenderer() {
     Sheet::dropAllCopies();
 }
 
+StageInWindow SdlRenderer::stageForPointer() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(&window_, &width, &height);
+    return {stage_.size(), {double(width), double(height)}};
+}
+
 bool SdlRenderer::present(const DrawList& list) {
+    followTheWindow();
     const std::optional<Rect> changed = shown_ ? list.changedSince(*shown_) : stage_;
     if (!changed) return false;
     if (!list.prepareSheets()) return true;
@@ -50,9 +70,33 @@ bool SdlRenderer::present(const DrawList& list) {
     return true;
 }
 
+void SdlRenderer::followTheWindow() {
+    const Size window = outputSize(*renderer_);
+    if (window == inWindow_.window().size()) return;
+    inWindow_ = StageInWindow(stage_.size(), window);
+    invalidate();
+}
+
+/// Whatever was drawn into them before, the bars beside the stage are black.
+void SdlRenderer::clearBars() {
+    const SDL_Rect stage = inWindow_.pixels();
+    const int width = int(inWindow_.window().width);
+    const int height = int(inWindow_.window().height);
+    const int right = stage.x + stage.w;
+    const int bottom = stage.y + stage.h;
+    const std::array<SDL_Rect, 4> bars{{{0, 0, width, stage.y},
+                                        {0, bottom, width, height - bottom},
+                                        {0, stage.y, stage.x, stage.h},
+                                        {right, stage.y, width - right, stage.h}}};
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_RenderFillRects(renderer_.get(), bars.data(), int(bars.size()));
+}
+
 Rect SdlRenderer::clearAll() {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_RenderClear(renderer_.get());
+    const SDL_Rect stage = inWindow_.pixels();
+    SDL_RenderSetClipRect(renderer_.get(), &stage);
     return stage_;
 }
 
@@ -62,9 +106,10 @@ Rect SdlRenderer::clearPart(const Rect& changed) {
         return Rect{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
     };
     constexpr double margin = 8;
+    clearBars();
     const Rect wide = widened(changed, margin);
-    const SDL_Rect wanted{int(wide.x), int(wide.y), int(wide.width), int(wide.height)};
-    const SDL_Rect whole{0, 0, int(stage_.width), int(stage_.height)};
+    const SDL_Rect wanted = inWindow_.pixelsOf(wide);
+    const SDL_Rect whole = inWindow_.pixels();
     SDL_Rect clip{};
     SDL_IntersectRect(&wanted, &whole, &clip);
     SDL_RenderSetClipRect(renderer_.get(), &clip);
@@ -94,10 +139,12 @@ void SdlRenderer::drawBatch(std::span<const Quad> batch, const Rect& area) {
     for (const Quad& quad : batch) {
         if (!area.intersects(boundingBox(quad.corners))) continue;
         const auto source = toUnitSquare.corners(quad.region);
-        for (const int corner : {0, 1, 2, 0, 2, 3})
-            vertices_.push_back({{float(quad.corners[corner].x), float(quad.corners[corner].y)},
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            const Point inWindow = inWindow_.toWindow(quad.corners[corner]);
+            vertices_.push_back({{float(inWindow.x), float(inWindow.y)},
                                  {quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a},
                                  {float(source[corner].x), float(source[corner].y)}});
+        }
     }
     if (vertices_.empty()) return;
     SDL_SetTextureBlendMode(texture,

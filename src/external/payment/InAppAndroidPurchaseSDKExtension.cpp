@@ -30,6 +30,10 @@ json recordOf(const std::string& itemId) {
     return {{"productId", itemId}};
 }
 
+json recordOf(const OwnedItem& item) {
+    return {{"productId", item.itemId}, {"purchaseToken", item.token}};
+}
+
 void onItemDetailsLoaded(const std::vector<ItemDetails>& items) {
     json details = json::object();
     for (const ItemDetails& item : items)
@@ -42,25 +46,31 @@ void onPurchaseFailed(const BillingError& error) {
     callback().onPurchaseError(fmt::format("{} {}", error.number, error.message));
 }
 
-void onPurchaseSucceeded(const std::string& itemId) {
-    if (itemId == PaymentManager::NO_ADS_PACKAGE)
-        callback().onPurchaseSuccess(recordOf(itemId).dump());
+void onPurchaseSucceeded(const OwnedItem& item) {
+    if (item.itemId == PaymentManager::NO_ADS_PACKAGE)
+        callback().onPurchaseSuccess(recordOf(item.itemId).dump());
     else
         billing().loadPlayerInventory();
 }
 
-/// Consumes one item a pass. The pass that finds none reports what stays owned.
-void onInventoryLoaded(const BillingService::ItemIds& owned) {
+/// Consumes one item a pass, once its grant is on disk: so an exit at any moment leaves the item either owned
+/// by the store or granted, and a grant that can't be written keeps it owned for the next pass. The pass that
+/// finds none reports what stays owned.
+void onInventoryLoaded(const BillingService::OwnedItems& owned) {
+    PaymentManager::forgetConsumed(owned);
     json purchases = json::array();
-    for (const std::string& itemId : owned) {
-        if (itemId != PaymentManager::NO_ADS_PACKAGE) return billing().consumeItem(itemId);
-        purchases.push_back(recordOf(itemId));
+    for (const OwnedItem& item : owned) {
+        if (item.itemId != PaymentManager::NO_ADS_PACKAGE) {
+            if (PaymentManager::instance().grantOwned(item)) billing().consumeItem(item.itemId);
+            return;
+        }
+        purchases.push_back(recordOf(item.itemId));
     }
     callback().onRestoreInfoReceived(json{{"purchases", purchases}}.dump());
 }
 
-void onConsumeSucceeded(const std::string& itemId) {
-    callback().onPurchaseSuccess(recordOf(itemId).dump());
+void onConsumeSucceeded(const OwnedItem& item) {
+    callback().onPurchaseSuccess(recordOf(item).dump());
     billing().loadPlayerInventory();
 }
 

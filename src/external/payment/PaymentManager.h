@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/BillingService.h"
 #include "external/payment/IPurchaseCallback.h"
 #include "external/payment/PurchaseEvent.h"
 
@@ -62,11 +63,20 @@ public:
     void onRestoreInfoReceived(const std::string& text) override;
     void onPurchaseCanceled(const std::string& text) { EVENT_PURCHASE_CANCELED.dispatch(text); }
 
+    /// Grants a consumable that the store still owns, unless this purchase of it was granted before. True
+    /// when the grant is on disk: only then may the store consume it, so that no exit can lose it.
+    bool grantOwned(const OwnedItem& item);
+
+    /// Forgets the grants of purchases that the store no longer owns, as they can't come again.
+    static void forgetConsumed(const BillingService::OwnedItems& owned);
+
     /// Forgets the wait before a premium level, with its message and its notification.
     void setChangesAfterPurchases();
 
 private:
     static void loadTransactions();
+    /// True when the last change is on disk, or, after a failure, when writing it again has put it there.
+    static bool storeTransactions();
     void loadLevelPackages();
     void onNetworkStatus();
     void grantLasting(const std::string& productId);

@@ -26,6 +26,12 @@ std::string readProductId(JsonView record) {
     return record["productId"].asText();
 }
 
+/// A store that consumes before it reports a success names the purchase, which may have been granted already.
+OwnedItem readPurchase(JsonView record) {
+    const auto token = record.find("purchaseToken");
+    return {readProductId(record), token ? token->asText() : ""};
+}
+
 std::vector<RestoredPurchase> readPurchases(JsonView answer) {
     std::vector<RestoredPurchase> purchases;
     if (const auto list = answer.find("purchases"))
@@ -42,11 +48,33 @@ void PaymentManager::onProductInfoReceived(const std::string& text) {
 }
 
 void PaymentManager::onPurchaseSuccess(const std::string& text) {
-    const auto productId = readAnswer(text, readProductId);
-    if (!productId) return;
-    grantLasting(*productId);
-    grantUses(*productId);
-    EVENT_PURCHASE_SUCCESS.dispatch(*productId);
+    const auto purchase = readAnswer(text, readPurchase);
+    if (!purchase) return;
+    if (purchase->token.empty() || !PremiumManager::isGranted(purchase->token)) {
+        grantLasting(purchase->itemId);
+        grantUses(purchase->itemId);
+        PremiumManager::savePlayerPackages();
+    }
+    EVENT_PURCHASE_SUCCESS.dispatch(purchase->itemId);
+}
+
+bool PaymentManager::grantOwned(const OwnedItem& item) {
+    if (!PremiumManager::isGranted(item.token)) {
+        grantLasting(item.itemId);
+        grantUses(item.itemId);
+        PremiumManager::noteGranted(item.token);
+    }
+    // A file that missed its part of the grant is written again, so that the answer speaks for all three. The
+    // counts come last, in one write with the token that keeps them from being granted twice.
+    const bool lasting = storeTransactions() && (Content::isPlayerDataStored() || Content::savePlayerData());
+    return lasting && PremiumManager::savePlayerPackages();
+}
+
+void PaymentManager::forgetConsumed(const BillingService::OwnedItems& owned) {
+    std::vector<std::string> tokens;
+    for (const OwnedItem& item : owned)
+        tokens.push_back(item.token);
+    PremiumManager::keepGrants(tokens);
 }
 
 void PaymentManager::onRestoreInfoReceived(const std::string& text) {
@@ -69,21 +97,17 @@ void PaymentManager::grantLasting(const std::string& productId) {
     }
 }
 
-/// One product may be both a premium and a special package.
+/// One product may be both a premium and a special package. The caller writes the counts, all in one.
 void PaymentManager::grantUses(const std::string& productId) {
     PremiumPackage* package = PremiumManager::getPackageByProductId(productId);
     const PremiumSpecialPackage* special = PremiumManager::getSpecialPackageByProductId(productId);
     if (package) {
         package->addPackage();
         grantSwitches(*package);
-        PremiumManager::savePlayerPackages();
         trace(package->toString());
     }
     if (special) {
-        if (productId != WAITING_OFF) {
-            special->addPackage();
-            PremiumManager::savePlayerPackages();
-        }
+        if (productId != WAITING_OFF) special->addPackage();
         grantSwitches(*special);
         trace(special->toString());
     }

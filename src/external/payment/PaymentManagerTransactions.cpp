@@ -67,6 +67,10 @@ void PaymentManager::loadTransactions() {
         if (!store().find(key)) write(key, value);
 }
 
+bool PaymentManager::storeTransactions() {
+    return store().isStored() || store().flush();
+}
+
 bool PaymentManager::adsDisabled() {
     return isOn(noAdsKey);
 }

@@ -13,6 +13,7 @@ using nlohmann::json;
 constexpr const char* countsKey = "packages";
 constexpr const char* rewardsKey = "rewards_added";
 constexpr const char* firstRunKey = "rechargeDate";
+constexpr const char* grantedKey = "granted_purchases";
 
 int storedCount(const LocalStore& store, JsonView entry, const std::string& id) {
     const auto value = entry.find("value");
@@ -45,6 +46,13 @@ void loadRewardFlags(PremiumState& state) {
     state.rewardsAdded.resize(std::max(state.rewardsAdded.size(), state.config.starRewards.size()));
 }
 
+void loadGrants(PremiumState& state) {
+    // A purchase granted is never granted again for damage to its record.
+    state.store.mendFromCopy(grantedKey, [](JsonView tokens) { tokens.asTexts(); });
+    for (const JsonView token : state.store.findItems(grantedKey))
+        state.grantedPurchases.push_back(token.asText());
+}
+
 } // namespace
 
 void checkStoredCounts(JsonView stored) {
@@ -69,6 +77,7 @@ void PremiumManager::init() {
     }
     loadCounts(state.store);
     loadRewardFlags(state);
+    loadGrants(state);
     if (firstRun || isBlank) savePlayerPackages();
 }
 
@@ -79,7 +88,23 @@ bool PremiumManager::savePlayerPackages() {
         counts.push_back({{"id", package.id}, {"value", package.count}});
     state.store.set(countsKey, std::move(counts));
     state.store.set(rewardsKey, state.rewardsAdded);
+    state.store.set(grantedKey, state.grantedPurchases);
     return state.store.flush();
+}
+
+bool PremiumManager::isGranted(const std::string& purchaseToken) {
+    return std::ranges::count(premiumState().grantedPurchases, purchaseToken) > 0;
+}
+
+void PremiumManager::noteGranted(const std::string& purchaseToken) {
+    if (!isGranted(purchaseToken)) premiumState().grantedPurchases.push_back(purchaseToken);
+}
+
+void PremiumManager::keepGrants(const std::vector<std::string>& purchaseTokens) {
+    const auto forgotten = std::erase_if(premiumState().grantedPurchases, [&](const std::string& token) {
+        return std::ranges::count(purchaseTokens, token) == 0;
+    });
+    if (forgotten > 0) savePlayerPackages();
 }
 
 } // namespace quimbo

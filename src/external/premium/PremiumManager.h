@@ -37,6 +37,13 @@ public:
     /// True when the counts are on disk.
     static bool savePlayerPackages();
 
+    // Store purchases whose uses are in the counts while the store may still own them, by purchase token.
+    // They are written with the counts, so that the file never holds the one without the other.
+    static bool isGranted(const std::string& purchaseToken);
+    static void noteGranted(const std::string& purchaseToken);
+    /// Keeps only these; writes the counts when that forgets any.
+    static void keepGrants(const std::vector<std::string>& purchaseTokens);
+
     // The catalogue. Every type has a package, and the first speaks for the type.
     static Packages getPackages(PackageType type);
     static std::vector<const PremiumSpecialPackage*> getSpecialPackages();

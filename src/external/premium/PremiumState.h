@@ -15,6 +15,7 @@ struct PremiumState {
     PremiumConfig config; ///< Its packages carry the owned counts.
     LocalStore store{"PLAYER_PACKAGES", checkStoredCounts};
     std::vector<bool> rewardsAdded; ///< By threshold.
+    std::vector<std::string> grantedPurchases;
     std::string removedLiveId;      ///< The package that the running level's life came from, or empty.
 };
 

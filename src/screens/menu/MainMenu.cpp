@@ -19,10 +19,35 @@
 #include "screens/result/FinishScoreBoard.h"
 #include "widgets/WindowKit.h"
 
+#include <algorithm>
+
 namespace quimbo {
 namespace {
 
 constexpr double margin = 10;
+
+/// The buttons' widths, as shares of the width that they are laid out on.
+struct ButtonWidths {
+    double play;
+    double shop;
+    double social;
+    double partner;
+};
+
+constexpr ButtonWidths uprightShares{.play = 0.54, .shop = 0.26, .social = 0.35, .partner = 0.15};
+/// On a stage as short as 16 : 9 the shop and the log-in button stand in one column with the partner's
+/// button, and at their upright shares each would cover another's middle.
+constexpr ButtonWidths wideShares{.play = 0.54, .shop = 0.19, .social = 0.28, .partner = 0.15};
+
+/// The buttons are laid out on the stage's width, but on a stage wider than 16 : 9 on the width of that
+/// shape as tall as the stage: a share of a wider stage would push the shop off its bottom.
+ButtonWidths buttonWidths() {
+    constexpr double widest = 16.0 / 9;
+    const Rect screen = stage();
+    const double frame = Game::isVertical ? screen.width : std::min(screen.width, widest * screen.height);
+    const ButtonWidths& shares = Game::isVertical ? uprightShares : wideShares;
+    return {shares.play * frame, shares.shop * frame, shares.social * frame, shares.partner * frame};
+}
 
 void openShop() {
     Shop::open(*Game::game, false, "menu");
@@ -75,18 +100,18 @@ void MainMenu::listenToTheStore() {
 
 void MainMenu::addMainButtons() {
     const Rect playButton = addButton(*this, "butt_play_game", [this] { play(); })
-                                .fitWidth(0.54 * stage().width)
+                                .fitWidth(buttonWidths().play)
                                 .place({0.5, 1.05}, stage().centre())
                                 .bounds();
     addButton(*this, "butt_shop", openShop)
-        .fitWidth(0.26 * stage().width)
+        .fitWidth(buttonWidths().shop)
         .place(anchor::topLeft, playButton.at({0.75, 0.9}));
     addCornerButton(*this, "butt_main_exit", [this] { wantQuit(); });
 }
 
 void MainMenu::addSocialButton() {
     logInLogOutButton = &add<FacebookButton>(socialCaption(), logInOrOut);
-    logInLogOutButton->fitWidth(0.35 * stage().width)
+    logInLogOutButton->fitWidth(buttonWidths().social)
         .place(anchor::bottomRight, stage().at(anchor::bottomRight) - Point{margin, margin});
     for (Signal<>* change : {&Facebook::onLogIn(), &Facebook::onLogOut()})
         change->add(*this, [this] { logInLogOutButton->recreate(socialCaption(), logInOrOut); });
@@ -96,7 +121,7 @@ void MainMenu::addPartnerButton(double top) {
     Image* const button = GiftizSDKExtension::giftizButton();
     if (!button) return;
     addChild(*button);
-    button->fitWidth(0.15 * stage().width).place(anchor::topRight, {stage().width - margin, top});
+    button->fitWidth(buttonWidths().partner).place(anchor::topRight, {stage().width - margin, top});
     shake(*button, {button->x, button->y});
     onTap(*button, GiftizSDKExtension::buttonClicked, {});
 }

@@ -7,7 +7,8 @@
 
 namespace quimbo {
 
-/// Their height. The share button is half as high.
+/// Their height: a share of the stage's, or less where the stage is too narrow for the buttons side by side.
+/// The share button is half as high.
 double resultButtonHeight();
 
 /// How low the frame may reach for the exit button to stay clear of the inner half of the button above

@@ -97,7 +97,7 @@ void ResultPanel::addScore(const Straps& straps) {
 }
 
 void ResultPanel::addTitle(std::string_view key, double top) {
-    addText(*this, LyricsManager::text(key), {.fontSize = 42, .fontColor = colour::gold})
+    addScaledText(*this, LyricsManager::text(key), {.fontSize = 42, .fontColor = colour::gold})
         .place(anchor::top, {frame_.centre().x, top});
 }
 

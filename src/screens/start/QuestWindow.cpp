@@ -8,7 +8,10 @@
 #include "external/premium/StarsBar.h"
 #include "screens/LevelWindowKit.h"
 #include "screens/start/LevelStart.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/WindowFit.h"
+
+#include <array>
 
 namespace quimbo {
 namespace {
@@ -41,7 +44,7 @@ void QuestWindow::makeWindow() {
     const Rect frame = addLevelWindow(*this, 0.2 * stage().height);
     const Rect strap = addStars(frame);
     const Rect scoreFrame = addGoals(frame);
-    addText(*this, LyricsManager::text("goals"), {.fontSize = 40})
+    addScaledText(*this, LyricsManager::text("goals"), {.fontSize = 40})
         .centreOn({frame.centre().x, (strap.bottom() + scoreFrame.y) / 2});
     addButtons(frame);
     addLevelNumber(*this, level);
@@ -83,11 +86,14 @@ void QuestWindow::whichType(const LevelRecord& record, const Rect& goalFrame) {
 }
 
 void QuestWindow::addButtons(const Rect& frame) {
+    constexpr std::array row{RowButton{"butt_play_continue_OFF", 0.25},
+                             RowButton{"butt_play_bonus_OFF", 0.75}};
+    const double height = rowHeight(0.2 * stage().height, frame.width, row);
     const auto stand = [&](DisplayObject& button, double share) {
-        button.fitHeight(0.2 * stage().height).place({share, 0.5}, frame.at({share, 1}));
+        button.fitHeight(height).place({share, 0.5}, frame.at({share, 1}));
     };
-    stand(addButton(*this, "butt_play_continue", [this] { onClickStartButton(); }), 0.25);
-    stand(addAidButton(*this, [this] { onClickPremiumButton(); }), 0.75);
+    stand(addButton(*this, "butt_play_continue", [this] { onClickStartButton(); }), row[0].across);
+    stand(addAidButton(*this, [this] { onClickPremiumButton(); }), row[1].across);
     addCornerButton(*this, "butt_main_close", [this] { onClickBackButton(); });
 }
 

@@ -5,6 +5,8 @@
 #include "external/premium/PremiumManager.h"
 #include "support/ScreenTest.h"
 
+#include <fmt/core.h>
+
 #include <set>
 
 namespace quimbo {
@@ -88,6 +90,59 @@ TEST_F(MainMenuTest, ThePartnersButtonTremblesAndWorksInEveryMenu) {
         press({"Close"});
         toMap();
         press({"butt_main_exit_OFF"});
+    }
+}
+
+/// Its buttons take their widths from the stage's, so on a short stage they run into one another and off it.
+TEST_F(MainMenuTest, OnEveryWideStageEachButtonIsInReachClearOfTheOthersAndDoesItsJob) {
+    struct Button {
+        std::string_view picture;
+        std::function<bool()> didItsJob;
+        std::function<void()> backToTheMenu;
+        double tremble = 0; ///< How far it may stand from where it was seen.
+    };
+    const std::vector<Button> buttons{
+        {"butt_shop_OFF", [this] { return shows("heart"); }, [this] { press({"butt_main_close_OFF"}); }},
+        {"butt_main_exit_OFF", [this] { return shows("okno_info_bg"); },
+         [this] { press({"butt_close_OFF"}); }},
+        {"share_fb_OFF", [this] { return !calls("social").empty() && shows("Cancel"); },
+         [this] { press({"Cancel"}); }},
+        {"giftiz_logo_png", [this] { return !calls("partner").empty() && shows("Partner rewards"); },
+         [this] { press({"Close"}); }, 3},
+        {"butt_play_game_OFF", [this] { return shows("mapa_lokacji_bg_tlo_wieloekranowe_1"); }, [] {}},
+    };
+    const auto widened = [](const Rect& box, double by) {
+        return Rect{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+    };
+    const auto innerThreeQuarters = [](const Rect& box) {
+        return Rect{box.x + box.width / 8, box.y + box.height / 8, 0.75 * box.width, 0.75 * box.height};
+    };
+    for (const Size size : {Size{1280, 720}, Size{1920, 1080}, Size{2400, 1080}, Size{2560, 1080},
+                            Size{1024, 768}, Size{2048, 1536}, Size{800, 600}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
+        options.game.size = size;
+        writeSave(1);
+        toMenu();
+        const Rect reach = widened(stage(), 1);
+        for (const Button& button : buttons) {
+            const Rect box = widened(boundsOf(button.picture), button.tremble);
+            EXPECT_TRUE(reach.contains(box.at(anchor::topLeft)) &&
+                        reach.contains(box.at(anchor::bottomRight)))
+                << button.picture;
+            for (const Button& other : buttons) {
+                if (&other == &button) continue;
+                EXPECT_FALSE(box.intersects(innerThreeQuarters(boundsOf(other.picture))))
+                    << button.picture << " reaches into " << other.picture;
+            }
+        }
+        calls("social"); // Start-up's calls are not a tap's.
+        for (const Button& button : buttons) {
+            game().tap(boundsOf(button.picture).centre());
+            game().wait(0.25);
+            EXPECT_TRUE(button.didItsJob()) << button.picture;
+            button.backToTheMenu();
+        }
+        quit();
     }
 }
 
