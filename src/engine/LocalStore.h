@@ -31,7 +31,7 @@ public:
 
     /// For a value that must outlast damage, such as a record of something bought. When it is missing,
     /// or `check` throws BadData on it, the last good copy's value is taken if `check` passes it, or else
-    /// the key is dropped; either way but the key being missing from both, the file is in doubt.
+    /// the key is dropped. The file is then in doubt, unless the key is missing from the copy too.
     void mendFromCopy(const std::string& key, const JsonReader& check);
 
     void set(const std::string& key, nlohmann::json value);
