@@ -90,15 +90,21 @@ for row in "${cases[@]}"; do
     repair "$file"
 done
 
-# In play both signals end the game as closing its window does, with its files written.
-for signal in TERM INT; do
+# In play both signals end the game as closing its window does, with its files written, minimised too.
+for row in TERM:shown INT:shown TERM:minimised; do
+    IFS=: read -r signal state <<<"$row"
     rm -rf "$storage"
     start "$build/quimbo" --bundle "$bundle" --verbose >"$scratch/traces"
     await "the new player's save" test -s "$storage/save.json"
+    if [[ $state == minimised ]]; then
+        # There is no window manager, so the window is told of its new state as one would tell it.
+        xprop -id "$(xdotool search --class quimbo)" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+        await "the game in the background" grep -q "start 2 days notification" "$scratch/traces"
+    fi
     sent=$(now_ms)
     kill -s "$signal" "$pid"
     wait "$pid" || fail "$signal in play ended the game with status $?"
-    (($(now_ms) - sent < 1000)) || fail "$signal took $(($(now_ms) - sent)) ms to end the game"
+    (($(now_ms) - sent < 1000)) || fail "$signal took $(($(now_ms) - sent)) ms to end the $state game"
     grep -q "application exiting !" "$scratch/traces" || fail "$signal did not end the game in the ordinary way"
     for name in save.json PLAYER_PACKAGES.json QUIMBO_TRANSACTIONS.json; do
         [[ $(head -c 1 "$storage/$name") == "{" && $(tail -c 1 "$storage/$name") == "}" ]] ||

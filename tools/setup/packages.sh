@@ -8,7 +8,7 @@ packages=(g++ cmake ninja-build pkg-config npm
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base)
 if [[ ${1:-} == --test ]]; then
-    # The real window's message box draws with the display's own fonts, and x11-utils finds it.
+    # The real window's message box draws with the display's own fonts; x11-utils finds it and minimises.
     packages+=(clang-format clang-tidy xvfb xauth xdotool x11-utils xfonts-base libgl1-mesa-dri strace)
 fi
 # Node.js often comes from elsewhere than Debian, and any npm will do.
