@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "board/Score.h"
+#include "content/BundleCheck.h"
 #include "content/Content.h"
 #include "content/LyricsManager.h"
 #include "core/Game.h"
@@ -45,7 +46,8 @@ void Main::listen() {
 }
 
 void Main::startServices() {
-    sdkConstants(); // Read now, so that a missing one stops the start and not a later screen.
+    checkBundleFiles(); // Before any service reads its own.
+    sdkConstants();     // Read now, so that a missing one stops the start and not a later screen.
     PaymentManager::init();
     LeaderboardManager::init();
     Notifications::init();

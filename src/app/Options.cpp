@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -19,6 +20,21 @@ Size parseSize(const std::string& text) {
     return {double(width), double(height)};
 }
 
+/// Made now if need be, so that a folder that can't hold the player's files stops the start and not each
+/// write.
+std::filesystem::path parseStorage(const std::string& text) {
+    std::error_code error;
+    std::filesystem::create_directories(text, error);
+    if (!error && !std::filesystem::is_directory(text, error))
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (!error && ::access(text.c_str(), W_OK | X_OK) != 0)
+        error = std::error_code(errno, std::generic_category());
+    if (error)
+        throw CLI::ValidationError("--storage",
+                                   "can't keep the player's files in " + text + ": " + error.message());
+    return text;
+}
+
 DeviceKind parseDevice(const std::string& text) {
     if (text == "android") return DeviceKind::Android;
     if (text == "ios") return DeviceKind::Ios;
@@ -33,7 +49,8 @@ void Options::addTo(CLI::App& commandLine) {
         commandLine.add_option_function<std::string>(name, take, help)->type_name(form);
     };
     add("--size", "WxH", "The stage, in pixels (720x1280)", [this](auto& text) { size = parseSize(text); });
-    add("--storage", "DIR", "The folder of the player's files", [this](auto& text) { storage = text; });
+    add("--storage", "DIR", "The folder of the player's files",
+        [this](auto& text) { storage = parseStorage(text); });
     add("--bundle", "DIR", "The game's data (bundle/ beside the program)",
         [this](auto& text) { bundle = text; });
     add("--lang", "CODE", "The language: en or pl", [this](auto& text) { language = text; });

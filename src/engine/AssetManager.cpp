@@ -46,24 +46,31 @@ void AssetManager::check(const std::string& folder) {
     const std::filesystem::directory_iterator files(bundlePath(folder), error);
     if (error) throw BadBundle(folder, error.message());
     for (const auto& file : files) {
-        std::filesystem::path picture = std::filesystem::path(folder) / file.path().filename();
-        const std::string extension = picture.extension();
-        if (extension == ".xml" || extension == ".png") readPngSize(picture.replace_extension(".png"));
+        const std::filesystem::path name = file.path().filename();
+        if (name.extension() == ".xml") readAtlas(folder, name.stem());
+        if (name.extension() == ".png") readPngSize(std::filesystem::path(folder) / name);
     }
 }
 
-void AssetManager::addAtlas(const std::string& folder, const std::string& atlas) {
+std::vector<Texture> AssetManager::readAtlas(const std::string& folder, const std::string& atlas) {
     const std::string table = folder + "/" + atlas + ".xml";
     const Texture page = Texture::fromBundle(folder + "/" + atlas + ".png");
     const pugi::xml_document document = readBundleXml(table, "TextureAtlas");
+    std::vector<Texture> textures;
     for (const pugi::xml_node node : document.document_element().children("SubTexture")) {
         const auto number = [&](const char* key) { return double(node.attribute(key).as_int(-1)); };
-        Texture texture = page.cut({number("x"), number("y"), number("width"), number("height")});
+        Texture& texture =
+            textures.emplace_back(page.cut({number("x"), number("y"), number("width"), number("height")}));
         texture.name = node.attribute("name").value();
         if (texture.width() < 1 || texture.height() < 1 || page.region.united(texture.region) != page.region)
             throw BadBundle(table, texture.name + " lies outside the atlas");
-        entries_.try_emplace(texture.name, Entry{.texture = texture, .atlas = atlas});
     }
+    return textures;
+}
+
+void AssetManager::addAtlas(const std::string& folder, const std::string& atlas) {
+    for (const Texture& texture : readAtlas(folder, atlas))
+        entries_.try_emplace(texture.name, Entry{.texture = texture, .atlas = atlas});
 }
 
 void AssetManager::removeTextureAtlas(std::string_view atlas) {

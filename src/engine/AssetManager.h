@@ -21,7 +21,7 @@ public:
     /// damaged.
     void loadNow(const std::string& folder);
 
-    /// Looks at every picture of a folder, atlas pages included, without decoding or keeping any. Throws
+    /// Looks at every picture and atlas table of a folder, without decoding or keeping any. Throws
     /// BadBundle when one is missing or damaged.
     static void check(const std::string& folder);
 
@@ -44,6 +44,8 @@ private:
         std::weak_ptr<Sheet> largePicture;
     };
 
+    /// The pictures of an atlas, each checked to lie on its page.
+    static std::vector<Texture> readAtlas(const std::string& folder, const std::string& atlas);
     void addAtlas(const std::string& folder, const std::string& atlas);
     static Texture textureOf(Entry& entry);
 

@@ -29,7 +29,7 @@ std::uint32_t bigEndian(std::string_view bytes) {
 
 PngSize readPngSize(const std::string& path) {
     const auto file = readFileEnds(bundlePath(path), headerBytes, endChunk.size());
-    if (!file) throw BadBundle(path, "the file can't be read");
+    if (!file) throw BadBundle(path, "the file is missing or can't be read");
     if (file->size < headerBytes + endChunk.size() || !file->head.starts_with(signature))
         throw BadBundle(path, "not a PNG file");
     if (file->tail != endChunk) throw BadBundle(path, "the file is cut short");

@@ -8,6 +8,7 @@
 #include "engine/Errors.h"
 #include "engine/Files.h"
 #include "engine/Media.h"
+#include "engine/PngFile.h"
 #include "engine/Runtime.h"
 #include "engine/Trace.h"
 
@@ -20,6 +21,7 @@ struct LargeIcon {
     static constexpr const char* path = "assets/embedded/notifications_png.png";
 
     LargeIcon() {
+        readPngSize(path); // A size out of range is refused before anything is made for it.
         auto decoded = media().decodePng(readFile(bundlePath(path)).value_or(""));
         if (!decoded) throw BadBundle(path, "the picture is missing or can't be decoded");
         notifications_png = std::move(*decoded);

@@ -15,15 +15,25 @@ class LoadChainsTest : public GameTest {
 protected:
     /// The launch must end with a line that names the file, and leave the player's folder alone. The player
     /// is no new one, so that the help pages are not loaded.
-    void expectRefused(const std::string& path) {
+    void expectRefused(const std::string& path, const std::string& reason = "") {
         SCOPED_TRACE(path);
         writeSave(3);
         const auto save = readFile(storagePath("save.json"));
-        EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<BadBundle>(HasSubstr(path)));
+        EXPECT_THAT([&] { launch(); },
+                    testing::ThrowsMessage<BadBundle>(AllOf(HasSubstr(path + ": "), HasSubstr(reason))));
         quit();
         const std::filesystem::directory_iterator files(options.game.storage);
         EXPECT_EQ(std::distance(begin(files), end(files)), 1);
         EXPECT_EQ(readFile(storagePath("save.json")), save);
+    }
+
+    /// The same with those bytes, or none, in the file's place for one launch.
+    void expectRefusedWith(const std::string& path, const std::optional<std::string>& bytes,
+                           const std::string& reason = "") {
+        const std::string sound = readFile(options.game.bundle / path).value_or("");
+        bytes ? replaceInBundle(path, *bytes) : removeFromBundle(path);
+        expectRefused(path, reason);
+        replaceInBundle(path, sound);
     }
 };
 
@@ -96,12 +106,31 @@ TEST_F(LoadChainsTest, ABadBundleFileEndsTheStartAndTouchesNoPlayerFile) {
         {level, levelWith("victoryType", 5)},
         {level, levelWith("data", json::array())},
     };
-    for (const auto& [path, bytes] : cases) {
-        const std::string sound = readFile(options.game.bundle / path).value_or("");
-        bytes ? replaceInBundle(path, *bytes) : removeFromBundle(path);
-        expectRefused(path);
-        replaceInBundle(path, sound);
-    }
+    for (const auto& [path, bytes] : cases)
+        expectRefusedWith(path, bytes);
+}
+
+TEST_F(LoadChainsTest, EveryPictureThatAScreenNeedsIsThereAndSoundAtStart) {
+    const std::string missing = "the file is missing or can't be read";
+    const std::string window = "assets/all/game/okno_bg.png";
+    // The signature, a header that claims 30000 x 30000 pixels, and the end chunk: a few bytes in all.
+    const std::string huge = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30", 24) +
+                             std::string(9, '\0') + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    const std::vector<std::tuple<std::string, std::optional<std::string>, std::string>> cases{
+        {"manifest.txt", std::nullopt, missing},
+        {"assets/all/game/ui.xml", std::nullopt, missing},
+        {"assets/all/game/board.xml", std::nullopt, missing},
+        {"assets/all/tutorial/atf6.xml", std::nullopt, missing},
+        {"assets/all/tutorial/atf6.xml",
+         "<TextureAtlas><SubTexture name='far' x='0' y='0' width='9000' height='1'/></TextureAtlas>",
+         "lies outside the atlas"},
+        {window, std::nullopt, missing},
+        {"assets/all/game/mapa_lokacji_bg_tlo_wieloekranowe_2.png", std::nullopt, missing},
+        {window, readFile(options.game.bundle / window)->substr(0, 5000), "the file is cut short"},
+        {"assets/embedded/notifications_png.png", huge, "the picture's size is out of range"},
+    };
+    for (const auto& [path, bytes, reason] : cases)
+        expectRefusedWith(path, bytes, reason);
 }
 
 TEST_F(LoadChainsTest, AHelpPageThatFailsToDecodeDrawsNothingAndPlayGoesOn) {

@@ -11,20 +11,12 @@ cp -rL "$build/bundle" "$bundle"
 "$build/quimbo-levelbake" "$here/level" "$scratch/level"
 cp "$scratch/level/data0.json" "$bundle/assets/json/levels/"
 
-# expect_refusal WORDS COMMAND...: the command must end with status 1 and one line that has the words.
-expect_refusal() {
-    local words=$1 status=0 said
-    shift
-    said=$("$@" 2>&1) || status=$?
-    [[ $status == 1 && $said == *"$words"* && $said != *$'\n'* ]] || fail "expected '$words', got $status: $said"
-}
-
-expect_refusal "no display" env -u DISPLAY "$build/quimbo"
+expect_refusal 1 "no display" env -u DISPLAY "$build/quimbo"
 
 start_twin --bundle "$bundle"
 start "$build/quimbo" --bundle "$bundle" --verbose >"$scratch/traces"
 await "the new player's save" test -s "$storage/save.json"
-expect_refusal "already running" "$build/quimbo" --bundle "$bundle"
+expect_refusal 1 "already running" "$build/quimbo" --bundle "$bundle"
 
 close_welcome
 enter_first_level

@@ -42,6 +42,14 @@ void copyPlainFiles(const BakeOptions& options, OutputFolder& bundle) {
         copyFile(file, "assets/fonts" / file.filename(), bundle);
 }
 
+/// The game reads this list at start and refuses a bundle that lacks any of these files.
+void writeFileList(OutputFolder& bundle) {
+    std::string list;
+    for (const std::string& name : bundle.names())
+        list += name + '\n';
+    bundle.write("manifest.txt", list);
+}
+
 /// Tells the build system when to bake again. A folder's time changes when a file comes or goes, and an
 /// output that is missing counts as changed.
 void writeStamp(const fs::path& stamp, const fs::path& assets, std::vector<fs::path> watched) {
@@ -78,6 +86,7 @@ int bakeBundle(const BakeOptions& options) {
     std::ranges::move(pictureJobs(pictures, kitchen), std::back_inserter(jobs));
     runInParallel(jobs, kitchen.threads);
     bundlePictures(pictures, kitchen);
+    writeFileList(kitchen.bundle);
     kitchen.bundle.commit();
 
     OutputFolder previews(work / "pictures", work / "pictures.manifest");

@@ -67,9 +67,16 @@ void OutputFolder::commit() const {
 
 std::vector<fs::path> OutputFolder::files() const {
     std::vector<fs::path> files;
-    for (const auto& [name, output] : outputs_)
+    for (const std::string& name : names())
         files.push_back(root_ / name);
     return files;
+}
+
+std::vector<std::string> OutputFolder::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, output] : outputs_)
+        names.push_back(name);
+    return names;
 }
 
 } // namespace quimbo::bake

@@ -21,6 +21,8 @@ public:
     void commit() const;
 
     std::vector<fs::path> files() const;
+    /// Paths within the folder, in order.
+    std::vector<std::string> names() const;
 
 private:
     struct Output {

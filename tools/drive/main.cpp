@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--fps", options.fps, "Frames per virtual second (60)")
         ->check(CLI::Range(1, 10000));
     const auto setNow = [&](double seconds) {
+        // The range lets nan through, since every comparison with it is false.
+        if (std::isnan(seconds)) throw CLI::ValidationError("--now", "Value nan is not a number");
         options.now = Date(std::chrono::milliseconds(std::llround(seconds * 1000)));
     };
     commandLine

@@ -8,7 +8,8 @@ packages=(g++ cmake ninja-build pkg-config npm
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin abcmidi fluidsynth fluidr3mono-gm-soundfont sox libsox-fmt-base)
 if [[ ${1:-} == --test ]]; then
-    packages+=(clang-format clang-tidy xvfb xauth xdotool libgl1-mesa-dri strace)
+    # The real window's message box draws with the display's own fonts; x11-utils finds it and minimises.
+    packages+=(clang-format clang-tidy xvfb xauth xdotool x11-utils xfonts-base libgl1-mesa-dri strace)
 fi
 # Node.js often comes from elsewhere than Debian, and any npm will do.
 if command -v npm >/dev/null; then

@@ -48,6 +48,17 @@ start() {
     started+=("$pid")
 }
 
+# expect_refusal STATUS WORDS COMMAND...: the command must end with that status and one line that has the
+# words, which only a pointer to --help may follow.
+expect_refusal() {
+    local status=$1 words=$2 ended=0 said
+    shift 2
+    said=$("$@" 2>&1 </dev/null) || ended=$?
+    said=${said%$'\n'"Run with --help for more information."}
+    [[ $ended == "$status" && $said == *"$words"* && $said != *$'\n'* ]] ||
+        fail "expected $status and '$words', got $ended: $said"
+}
+
 stop() {
     kill -TERM "$pid"
     wait "$pid"

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Errors.h"
+#include "engine/sdl/ErrorBox.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/Surface.h"
@@ -70,8 +71,7 @@ void Window::run(Engine& engine) {
 }
 
 void Window::showError(const std::string& message) {
-    SDL_Window* window = parts_->window.get();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), message.c_str(), window);
+    showErrorBox(parts_->window.get(), message);
 }
 
 } // namespace quimbo

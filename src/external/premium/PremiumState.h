@@ -16,7 +16,7 @@ struct PremiumState {
     LocalStore store{"PLAYER_PACKAGES", checkStoredCounts};
     std::vector<bool> rewardsAdded; ///< By threshold.
     std::vector<std::string> grantedPurchases;
-    std::string removedLiveId;      ///< The package that the running level's life came from, or empty.
+    std::string removedLiveId; ///< The package that the running level's life came from, or empty.
 };
 
 inline PremiumState& premiumState() {
