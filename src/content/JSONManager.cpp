@@ -23,6 +23,17 @@ void later(std::function<void()> step) {
     delayedCall(perRun<Chains>(), secondsPerFile, std::move(step));
 }
 
+/// A save with a value that can't be read may have lost a level package with it: the last good copy gives
+/// back those that it lists, as nothing bought is ever given up.
+void addPackagesOfCopy(const std::string& path) {
+    storage().readLastGoodCopy(path, [](JsonView copy) {
+        Complaints ignored;
+        for (const std::string& name : PlayerData::fromJson(copy, ignored).packagesPurchased)
+            if (!Content::checkIfPackagePurchased(name))
+                Content::playerData().packagesPurchased.push_back(name);
+    });
+}
+
 } // namespace
 
 std::string JSONManager::locationPath(int island) {
@@ -90,6 +101,7 @@ void JSONManager::loadPlayerData(const std::string& path) {
         });
         for (const std::string& complaint : unread)
             storage().doubt(path, complaint);
+        if (!unread.empty()) addPackagesOfCopy(path);
         if (!found) {
             Content::createNewPlayer();
             Game::showTutorial = true;

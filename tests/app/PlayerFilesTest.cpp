@@ -95,6 +95,8 @@ const std::vector<DamagedValue> damagedValues{
      [] { return Content::playerData().levelsFinished; }, 5},
     {"save.json", "a date as a number", [](json& file) { file["levels"][1]["dateFinished"] = 1; },
      ownHighscore, 500},
+    {"save.json", "level packages as text", [](json& file) { file["packagesPurchased"] = "quimbolevel17"; },
+     [] { return int(Content::checkIfPackagePurchased("quimbolevel17")); }, 1},
     {"PLAYER_PACKAGES.json", "counts misspelt", [](json& file) { misspell(file, "packages", "packagew"); },
      ownAids, 6},
     {"PLAYER_PACKAGES.json", "no counts", [](json& file) { file["packages"] = json::array(); }, ownAids, 6},
@@ -180,8 +182,9 @@ TEST_F(PlayerFilesTest, ADamagedValueCostsNothingElseAndIsTold) {
     writeSave(5);
     launch();
     Content::playerData().soundOn = LooseFlag::number(false);
-    Content::playerData().levels.front().highscore = 500;
     Content::addPackage("quimbolevel17");
+    Content::playerData().levels.front().highscore = 500;
+    Content::savePlayerData();
     for (const int aids : {6, 7}) {
         firstTimeAid().count = aids;
         PremiumManager::savePlayerPackages();
