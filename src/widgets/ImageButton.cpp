@@ -10,6 +10,13 @@ namespace {
 constexpr double idleSeconds = 1;
 constexpr double litSeconds = 0.25;
 
+/// The box in the middle of a picture where a tap is plainly aimed at it.
+Rect middleOf(const Rect& picture) {
+    constexpr double margin = 0.125;
+    return {picture.x + margin * picture.width, picture.y + margin * picture.height,
+            (1 - 2 * margin) * picture.width, (1 - 2 * margin) * picture.height};
+}
+
 } // namespace
 
 ImageButton::ImageButton(std::string_view name, Action action)
@@ -32,6 +39,15 @@ void ImageButton::handle(const Touch& touch) {
         if (inside && action_) action_();
         if (!disposed()) onRelease.dispatch(inside);
     }
+}
+
+DisplayObject* ImageButton::hitTestLocal(Point local) {
+    const DisplayObject* neighbour = yieldsTo_;
+    const Point onStage = stageTransform().apply(local);
+    if (neighbour && neighbour->visible && middleOf(neighbour->stageBounds()).contains(onStage) &&
+        !middleOf(stageBounds()).contains(onStage))
+        return nullptr;
+    return Image::hitTestLocal(local);
 }
 
 void ImageButton::setIdle(std::string texture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Image.h"
+#include "engine/Ref.h"
 #include "sounds/SoundEnum.h"
 
 namespace quimbo {
@@ -37,6 +38,14 @@ public:
 
     void stopBlinking() { blink_.cancel(); }
 
+    /// Where this button's box reaches into the middle three quarters of the neighbour's picture, and not
+    /// into its own, a touch is the neighbour's: a corner button drawn over the edge of another takes no tap
+    /// aimed at that one.
+    void yieldTo(DisplayObject& neighbour) { yieldsTo_ = &neighbour; }
+
+protected:
+    DisplayObject* hitTestLocal(Point local) override;
+
 private:
     void handle(const Touch& touch);
 
@@ -44,6 +53,7 @@ private:
     std::string pressed_;
     Action action_;
     Handle blink_;
+    Ref<DisplayObject> yieldsTo_;
 };
 
 /// Makes anything act like a button that has no pressed picture.

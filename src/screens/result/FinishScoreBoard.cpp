@@ -55,11 +55,13 @@ void FinishScoreBoard::whichBoard() {
 
 void FinishScoreBoard::addButtons(const Rect& frame) {
     const auto hang = [&](DisplayObject& button, double across) { hangResultButton(button, frame, across); };
-    hang(addButton(*this, "butt_reload", [this] { onClickAgainButton(); }), 0);
+    ImageButton& retry = addButton(*this, "butt_reload", [this] { onClickAgainButton(); });
+    hang(retry, 0);
     if (whichOption != Constants::firstLost)
         hang(addButton(*this, "butt_ok", [this] { onClickNextButton(); }), result_.won() ? 1 : 0.5);
     if (!result_.won()) hang(addAidButton(*this, [this] { onClickPremiumButton(); }), 1);
-    addCornerButton(*this, "butt_main_exit", [this] { onClickExitButton(); });
+    // On an upright stage the exit button is drawn over retry's lower corner, where a tap is retry's.
+    addCornerButton(*this, "butt_main_exit", [this] { onClickExitButton(); }).yieldTo(retry);
 }
 
 void FinishScoreBoard::clearScoreBoard() {
