@@ -46,9 +46,9 @@ protected:
         EXPECT_GE(held, 10); // Four icons with their counts, and the star progress.
     }
 
-    /// The steps on each wide stage, from the menu of a player who has won the first level.
-    void onWideStages(const std::function<void()>& steps) {
-        for (const Size size : {Size{1280, 720}, Size{1024, 768}}) {
+    /// The steps on each of those stages, from the menu of a player who has won the first level.
+    void onStages(std::initializer_list<Size> sizes, const std::function<void()>& steps) {
+        for (const Size size : sizes) {
             SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
             options.game.size = size;
             writeSave(1);
@@ -56,6 +56,10 @@ protected:
             steps();
             quit();
         }
+    }
+
+    void onWideStages(const std::function<void()>& steps) {
+        onStages({Size{1280, 720}, Size{1024, 768}}, steps);
     }
 
     void toGateOfLevel18() {
@@ -189,11 +193,7 @@ TEST_F(StageSizesTest, TheWindowsFitAWideStageAndTheirButtonsStillWork) {
 /// A text's picture has clear sides, which may reach past the stage where the letters don't: the result
 /// window of a later win, with its long captions, is as large as that of a first win.
 TEST_F(StageSizesTest, AResultWindowIsNotShrunkForTheClearSidesOfItsTexts) {
-    for (const Size size : {Size{720, 1280}, Size{1080, 2400}, Size{1440, 3200}}) {
-        SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
-        options.game.size = size;
-        writeSave(1);
-        toMenu();
+    onStages({Size{720, 1280}, Size{1080, 2400}, Size{1440, 3200}}, [this] {
         std::vector<Rect> frames;
         for (int time = 0; time < 2; ++time) {
             makeEasy(1);
@@ -204,8 +204,7 @@ TEST_F(StageSizesTest, AResultWindowIsNotShrunkForTheClearSidesOfItsTexts) {
         EXPECT_TRUE(shows("previous score"));
         EXPECT_NEAR(frames[1].width, frames[0].width, 1);
         EXPECT_NEAR(frames[1].width, stage().width, 1);
-        quit();
-    }
+    });
 }
 
 /// A few texts are sized in pixels of the upright phone that the art was drawn for. There they keep that
