@@ -74,6 +74,7 @@ void Main::prefetchFirstScreens() {
 }
 
 void Main::onSaveLoaded() {
+    PaymentManager::joinLevelPackages();
     MusicManager::instance().init();
     SoundEffectManager::instance().init();
 }

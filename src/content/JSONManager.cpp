@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/LyricsManager.h"
 #include "core/Game.h"
+#include "engine/JsonMend.h"
 #include "engine/Runtime.h"
 #include "engine/Scheduler.h"
 #include "engine/Storage.h"
@@ -23,14 +24,17 @@ void later(std::function<void()> step) {
     delayedCall(perRun<Chains>(), secondsPerFile, std::move(step));
 }
 
-/// A save with a value that can't be read may have lost a level package with it: the last good copy gives
-/// back those that it lists, as nothing bought is ever given up.
-void addPackagesOfCopy(const std::string& path) {
-    storage().readLastGoodCopy(path, [](JsonView copy) {
-        Complaints ignored;
-        for (const std::string& name : PlayerData::fromJson(copy, ignored).packagesPurchased)
-            if (!Content::checkIfPackagePurchased(name))
-                Content::playerData().packagesPurchased.push_back(name);
+/// A save with values that can't be used takes them from its copy, which holds what the save held, when
+/// the copy can be read whole. Where that leaves the save unread still, the copy stands in for it.
+void mendFromCopy(const std::string& path, const nlohmann::json& damaged) {
+    storage().readLastGoodCopy(path, [&](JsonView copy) {
+        Complaints ofCopy;
+        PlayerData fromCopy = PlayerData::fromJson(copy, ofCopy);
+        if (!ofCopy.empty()) return; // No better than the save.
+        const nlohmann::json mended = mendedFrom(damaged, copy.json());
+        Complaints left;
+        PlayerData fromMended = PlayerData::fromJson(JsonView(mended), left);
+        Content::setPlayerData(left.empty() ? std::move(fromMended) : std::move(fromCopy));
     });
 }
 
@@ -95,13 +99,16 @@ void JSONManager::loadScoring(const std::string& path, const JsonReader& setScor
 void JSONManager::loadPlayerData(const std::string& path) {
     later([path] {
         Complaints unread;
+        nlohmann::json taken;
         const bool found = storage().readJson(path, [&](JsonView json) {
             unread.clear(); // Only those of the file that is taken count.
             Content::setPlayerData(PlayerData::fromJson(json, unread));
+            taken = json.json();
         });
-        for (const std::string& complaint : unread)
-            storage().doubt(path, complaint);
-        if (!unread.empty()) addPackagesOfCopy(path);
+        if (!unread.empty()) {
+            storage().doubt(path, unread.front());
+            mendFromCopy(path, taken);
+        }
         if (!found) {
             Content::createNewPlayer();
             Game::showTutorial = true;

@@ -21,4 +21,11 @@ struct BadBundle : FatalError {
         : FatalError("bad bundle file " + path + ": " + reason) {}
 };
 
+/// A player's file that is there but can't be read, such as one that its owner may not open. It is no
+/// damage: the game leaves it as it is and stops rather than start without it.
+struct UnreadableFile : FatalError {
+    UnreadableFile(const std::string& path, const std::string& reason)
+        : FatalError(path + " can't be read (" + reason + "); the game stops and leaves it as it is") {}
+};
+
 } // namespace quimbo

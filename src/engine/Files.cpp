@@ -11,8 +11,10 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+/// A link, a pipe or an old file at the name must never be written through, nor block the write.
 std::error_code writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
-    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return lastError();
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file) return lastError();
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
@@ -32,16 +34,23 @@ FileDescriptor::~FileDescriptor() {
 }
 
 std::optional<FileEnds> readFileEnds(const std::filesystem::path& path, std::size_t headBytes,
-                                     std::size_t tailBytes) {
+                                     std::size_t tailBytes, std::string* whyNot) {
+    const auto fail = [whyNot](std::string why) -> std::optional<FileEnds> {
+        if (whyNot) *whyNot = std::move(why);
+        return std::nullopt;
+    };
     const FileDescriptor file(path, O_RDONLY | O_NONBLOCK); // A pipe in a file's place must not hang us.
     struct stat status {};
-    if (!file || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (!file || ::fstat(file.number(), &status) != 0) return fail(lastError().message());
+    if (S_ISDIR(status.st_mode)) return fail("it is a folder");
+    if (!S_ISREG(status.st_mode)) return fail("it is not a regular file");
     const auto size = std::size_t(status.st_size);
     const auto readAt = [&](std::size_t offset, std::size_t count) -> std::optional<std::string> {
         std::string bytes(count, '\0');
         for (std::size_t have = 0; have < bytes.size();) {
             const ssize_t got =
                 ::pread(file.number(), bytes.data() + have, bytes.size() - have, off_t(offset + have));
+            if (got == 0) errno = EIO; // It has shrunk under us.
             if (got == 0 || (got < 0 && errno != EINTR)) return std::nullopt;
             if (got > 0) have += std::size_t(got);
         }
@@ -50,12 +59,13 @@ std::optional<FileEnds> readFileEnds(const std::filesystem::path& path, std::siz
     auto head = readAt(0, std::min(size, headBytes));
     const std::size_t tailStart = size - std::min(size, tailBytes);
     auto tail = readAt(tailStart, size - tailStart);
-    if (!head || !tail) return std::nullopt;
+    if (!head || !tail) return fail(lastError().message());
     return FileEnds{.head = std::move(*head), .tail = std::move(*tail), .size = size};
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t limit) {
-    auto ends = readFileEnds(path, limit, 0);
+std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t limit,
+                                    std::string* whyNot) {
+    auto ends = readFileEnds(path, limit, 0, whyNot);
     return ends ? std::optional(std::move(ends->head)) : std::nullopt;
 }
 

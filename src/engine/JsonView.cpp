@@ -97,6 +97,30 @@ std::vector<std::pair<std::string, JsonView>> JsonView::members() const {
     return views;
 }
 
+namespace expect {
+
+void whole(JsonView value) {
+    value.asInt();
+}
+
+void text(JsonView value) {
+    value.asText();
+}
+
+void list(JsonView value) {
+    value.items();
+}
+
+void texts(JsonView value) {
+    value.asTexts();
+}
+
+void truth(JsonView value) {
+    value.asBool();
+}
+
+} // namespace expect
+
 nlohmann::json parseJson(std::string_view text) {
     if (nestsTooDeeply(text)) throw BadData("nested too deeply");
     try {

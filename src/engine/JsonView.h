@@ -50,6 +50,15 @@ private:
 
 using JsonReader = std::function<void(JsonView)>;
 
+/// Readers that only ask whether a value has its type, and throw BadData when it hasn't.
+namespace expect {
+void whole(JsonView value);
+void text(JsonView value);
+void list(JsonView value);
+void texts(JsonView value);
+void truth(JsonView value);
+} // namespace expect
+
 /// Throws BadData when the text is not JSON.
 nlohmann::json parseJson(std::string_view text);
 

@@ -1,6 +1,5 @@
 #include "engine/LocalStore.h"
 
-#include "engine/Complaints.h"
 #include "engine/Errors.h"
 #include "engine/Runtime.h"
 #include "engine/Storage.h"
@@ -11,7 +10,7 @@ namespace quimbo {
 
 LocalStore::LocalStore(const std::string& name, const JsonReader& check)
     : file_(name + ".json"), values_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {
-    storage().readJson(file_, [&](JsonView stored) {
+    wasStored_ = storage().readJson(file_, [&](JsonView stored) {
         if (!stored.json().is_object()) stored.reject("is not an object");
         if (check) check(stored);
         *values_ = stored.json();
@@ -24,62 +23,69 @@ std::optional<JsonView> LocalStore::find(std::string_view key) const {
     return JsonView(*values_).find(key);
 }
 
-std::optional<int> LocalStore::findInt(std::string_view key) {
-    const auto found = find(key);
-    if (!found) return std::nullopt;
-    try {
-        return found->asInt();
-    } catch (const BadData& error) {
-        drop(key, error.what());
-        return std::nullopt;
-    }
+std::optional<int> LocalStore::findInt(const std::string& key) {
+    const auto found = findUsable(key, expect::whole);
+    return found ? std::optional(found->asInt()) : std::nullopt;
 }
 
-std::optional<std::string> LocalStore::findText(std::string_view key) {
-    const auto found = find(key);
-    if (found && found->json().is_string()) return found->asText();
-    if (found) drop(key, std::string(key) + " is not a text");
-    return std::nullopt;
+std::optional<std::string> LocalStore::findText(const std::string& key) {
+    const auto found = findUsable(key, expect::text);
+    return found ? std::optional(found->asText()) : std::nullopt;
 }
 
-std::vector<JsonView> LocalStore::findItems(std::string_view key) {
-    const auto found = find(key);
-    if (found && found->json().is_array()) return found->items();
-    if (found) drop(key, std::string(key) + " is not a list");
-    return {};
+std::vector<JsonView> LocalStore::findItems(const std::string& key) {
+    const auto found = findUsable(key, expect::list);
+    return found ? found->items() : std::vector<JsonView>{};
 }
 
-void LocalStore::drop(std::string_view key, std::string_view complaint) {
-    doubt(complaint);
-    values_->erase(key); // The copy keeps it, and no later write is in doubt for it.
+std::optional<JsonView> LocalStore::findUsable(const std::string& key, const JsonReader& check) {
+    if (values_->contains(key)) mendOrDrop(key, check);
+    return find(key);
 }
 
-void LocalStore::doubt(std::string_view complaint) const {
+void LocalStore::mendOrDrop(const std::string& key, const JsonReader& check) {
+    mendFromCopy(key, check);
+    if (!values_->contains(key) || !complaintAt(key, check)) return;
+    values_->erase(key);
+    flush();
+}
+
+void LocalStore::doubt(std::string_view complaint) {
+    inDoubt_ = true;
     storage().doubt(file_, complaint);
 }
 
-void LocalStore::mendFromCopy(const std::string& key, const JsonReader& check) {
-    Complaints unread;
-    const auto stored = find(key);
-    if (stored && leniently(unread, [&] {
-            check(*stored);
-            return true;
-        }))
-        return;
-    std::optional<nlohmann::json> copied;
+std::optional<nlohmann::json> LocalStore::copied(const std::string& key, const JsonReader& check) const {
+    std::optional<nlohmann::json> value;
     storage().readLastGoodCopy(file_, [&](JsonView copy) {
         if (const auto kept = copy.find(key)) {
             check(*kept);
-            copied = kept->json();
+            value = kept->json();
         }
     });
-    if (!stored && !copied) return; // Never stored: its default stands in.
-    doubt(stored ? unread.front() : key + " is missing");
-    if (copied) {
-        set(key, *std::move(copied));
-    } else {
-        values_->erase(key);
+    return value;
+}
+
+std::optional<std::string> LocalStore::complaintAt(const std::string& key, const JsonReader& check) const {
+    const auto stored = find(key);
+    if (!stored) return key + (values_->contains(key) ? " is null" : " is missing");
+    try {
+        check(*stored);
+        return std::nullopt;
+    } catch (const BadData& error) {
+        return error.what();
     }
+}
+
+void LocalStore::mendFromCopy(const std::string& key, const JsonReader& check) {
+    const auto complaint = complaintAt(key, check);
+    if (!complaint) return;
+    auto copy = wasStored_ ? copied(key, check) : std::nullopt; // A store that starts afresh takes nothing.
+    if (!values_->contains(key) && !copy) return;               // Never stored: its default stands in.
+    doubt(*complaint);
+    if (!copy) return; // Its reader makes what it can of it.
+    set(key, *std::move(copy));
+    flush(); // Mended on disk by the start that found it.
 }
 
 void LocalStore::set(const std::string& key, nlohmann::json value) {

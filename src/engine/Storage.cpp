@@ -57,6 +57,7 @@ bool Storage::readJson(const std::string& name, const JsonReader& read) {
         return !complaintAbout(held->second, read);
     const auto reading = readStored(name, read);
     if (!reading) return false;
+    copies_[name] = bytesOf(copyOf(name)); // Where it is behind, the commit brings it up to date.
     if (!reading->complaint) {
         good_[name] = reading->text;
         return true;
@@ -74,10 +75,12 @@ void Storage::doubt(const std::string& name, std::string_view complaint) {
     const auto stored = good_.find(name);
     if (stored == good_.end()) return; // Not from the file: the copy that stood in for it, or nothing.
     doubted_.try_emplace(name, Aside{.text = stored->second,
-                                     .line = fmt::format("{} is not wholly understood ({}); a copy is kept "
-                                                         "as {}.corrupt before it is written over",
-                                                         name, complaint, name)});
+                                     .line = fmt::format("{} is not wholly understood ({}); it is kept as "
+                                                         "{}.corrupt, and what can't be used comes from {} "
+                                                         "where that holds it",
+                                                         name, complaint, name, copyOf(name))});
     good_.erase(stored);
+    flush(); // Told at the start that finds it, not at some later write.
 }
 
 bool Storage::readLastGoodCopy(const std::string& name, const JsonReader& read) const {
@@ -99,9 +102,18 @@ void Storage::commit() {
     flush();
 }
 
+std::optional<std::string> Storage::bytesOf(const std::string& name) const {
+    const fs::path path = folder_ / name;
+    std::string whyNot;
+    auto bytes = readFile(path, 64 << 20, &whyNot);
+    if (!bytes && isThere(path)) throw UnreadableFile(path.string(), whyNot);
+    return bytes;
+}
+
 std::optional<Storage::Reading> Storage::readStored(const std::string& name, const JsonReader& read) const {
-    if (!isThere(folder_ / name)) return std::nullopt;
-    Reading reading{.text = readFile(folder_ / name).value_or("")};
+    auto text = bytesOf(name);
+    if (!text) return std::nullopt;
+    Reading reading{.text = std::move(*text)};
     reading.complaint = complaintAbout(reading.text, read);
     return reading;
 }
@@ -118,6 +130,7 @@ bool Storage::readCopy(const std::string& name, const JsonReader& read) {
     }
     unwritten_[name] =
         reading->text; // So that the next start finds it there even if this run writes nothing.
+    copies_[name] = reading->text;
     return true;
 }
 
@@ -150,11 +163,6 @@ bool Storage::replace(const std::string& name, const std::string& text) {
         if (!keepAside(name, doubted->second)) return false; // Never write over it without a copy.
         doubted_.erase(doubted);
     }
-    const std::string copy = copyOf(name);
-    const auto previous = good_.find(name);
-    if (previous != good_.end() && previous->second != text && !damaged_.contains(copy))
-        if (const auto error = replaceFile(folder_ / copy, previous->second))
-            report("write", folder_ / copy, error);
     if (const auto error = replaceFile(folder_ / name, text)) {
         report("write", folder_ / name, error);
         failed_.insert(name);
@@ -162,12 +170,26 @@ bool Storage::replace(const std::string& name, const std::string& text) {
     }
     good_[name] = text;
     failed_.erase(name);
+    writeCopy(name, text);
     return true;
+}
+
+/// The copy follows the file, so that it holds everything the file does, the last change included.
+void Storage::writeCopy(const std::string& name, const std::string& text) {
+    const std::string copy = copyOf(name);
+    if (copies_[name] == text || damaged_.contains(copy)) return; // A damaged copy waits to be kept aside.
+    if (const auto error = replaceFile(folder_ / copy, text)) {
+        report("write", folder_ / copy, error);
+        return;
+    }
+    copies_[name] = text;
 }
 
 bool Storage::flush() {
     if (!committed_) return true;
-    std::erase_if(damaged_, [this](const auto& entry) { return keepAside(entry.first, entry.second); });
+    const auto kept = [this](const auto& entry) { return keepAside(entry.first, entry.second); };
+    std::erase_if(damaged_, kept);
+    std::erase_if(doubted_, kept);
     bool written = true;
     for (const auto& [name, text] : std::exchange(unwritten_, {})) {
         if (damaged_.contains(name)) { // It may still be rescued by hand, so never write over it.
@@ -176,6 +198,8 @@ bool Storage::flush() {
         }
         written = replace(name, text) && written;
     }
+    for (const auto& [name, text] : good_)
+        writeCopy(name, text);
     return written;
 }
 

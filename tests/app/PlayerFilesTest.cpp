@@ -3,6 +3,11 @@
 #include "external/premium/PremiumManager.h"
 #include "support/GameTest.h"
 
+#include <fmt/core.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
 namespace quimbo {
 namespace {
 
@@ -57,19 +62,16 @@ protected:
     }
 };
 
-/// One value of a player file damaged as a byte flipped or a hand edit would, and what the game must
-/// read in the end.
+/// One value of a player file damaged as a byte flipped or a hand edit would.
 struct DamagedValue {
     std::string file;
     std::string damage;
     void (*damageIn)(json& file);
-    int (*read)();
-    int expected;
 };
 
-json& countOf(json& file, std::string_view id) {
+json& rowOf(json& file, std::string_view id) {
     for (json& entry : file["packages"])
-        if (entry["id"] == id) return entry["value"];
+        if (entry["id"] == id) return entry;
     throw std::out_of_range("no count of " + std::string(id));
 }
 
@@ -78,45 +80,47 @@ void misspell(json& file, const std::string& key, const std::string& misspelt) {
     file.erase(key);
 }
 
-int ownHighscore() {
-    return Content::playerData().levels.front().highscore;
-}
+const std::vector<DamagedValue> damagedValues{
+    {"save.json", "a switch as text", [](json& file) { file["soundOn"] = "0"; }},
+    {"save.json", "a switch misspelt", [](json& file) { misspell(file, "soundOn", "soundOm"); }},
+    {"save.json", "a highscore as text", [](json& file) { file["levels"][0]["highscore"] = "500"; }},
+    {"save.json", "stars null", [](json& file) { file["levels"][1]["stars"] = nullptr; }},
+    {"save.json", "the count of won levels as text", [](json& file) { file["levelsFinished"] = "5"; }},
+    {"save.json", "a date as a number", [](json& file) { file["levels"][1]["dateFinished"] = 1; }},
+    {"save.json", "a level's entry twice",
+     [](json& file) { file["levels"].insert(file["levels"].begin() + 2, file["levels"][2]); }},
+    {"save.json", "level packages as text", [](json& file) { file["packagesPurchased"] = "quimbolevel17"; }},
+    {"save.json", "level packages null", [](json& file) { file["packagesPurchased"] = nullptr; }},
+    {"PLAYER_PACKAGES.json", "counts misspelt", [](json& file) { misspell(file, "packages", "packagew"); }},
+    {"PLAYER_PACKAGES.json", "no counts", [](json& file) { file["packages"] = json::array(); }},
+    {"PLAYER_PACKAGES.json", "counts null", [](json& file) { file["packages"] = nullptr; }},
+    {"PLAYER_PACKAGES.json", "counts in an object", [](json& file) { file["packages"] = json::object(); }},
+    {"PLAYER_PACKAGES.json", "a count as text", [](json& file) { rowOf(file, "time 01")["value"] = "7"; }},
+    {"PLAYER_PACKAGES.json", "a count null", [](json& file) { rowOf(file, "time 01")["value"] = nullptr; }},
+    {"PLAYER_PACKAGES.json", "a count without its value",
+     [](json& file) { rowOf(file, "time 01").erase("value"); }},
+    {"PLAYER_PACKAGES.json", "a count's value misspelt",
+     [](json& file) { misspell(rowOf(file, "time 01"), "value", "valeu"); }},
+    {"QUIMBO_TRANSACTIONS.json", "adverts off as text", [](json& file) { file["noads"] = "1"; }},
+    {"QUIMBO_TRANSACTIONS.json", "adverts off misspelt",
+     [](json& file) { misspell(file, "noads", "noadr"); }},
+    {"QUIMBO_TRANSACTIONS.json", "premium levels off as text", [](json& file) { file["nolevels"] = "1"; }},
+    {"QUIMBO_TRANSACTIONS.json", "premium levels off null", [](json& file) { file["nolevels"] = nullptr; }},
+    {"QUIMBO_TRANSACTIONS.json", "level packages as text",
+     [](json& file) { file["packages"] = "quimbolevel17"; }},
+    {"QUIMBO_TRANSACTIONS.json", "level packages null", [](json& file) { file["packages"] = nullptr; }},
+    {"QUIMBO_TRANSACTIONS.json", "a level as text", [](json& file) { file["unlockedLevel"] = "4"; }},
+};
 
 int ownAids() {
     return firstTimeAid().count;
 }
 
-const std::vector<DamagedValue> damagedValues{
-    {"save.json", "a switch as text", [](json& file) { file["soundOn"] = "0"; },
-     [] { return int(bool(Content::playerData().soundOn)); }, 1},
-    {"save.json", "a highscore as text", [](json& file) { file["levels"][0]["highscore"] = "500"; },
-     ownHighscore, 0},
-    {"save.json", "the count of won levels as text", [](json& file) { file["levelsFinished"] = "5"; },
-     [] { return Content::playerData().levelsFinished; }, 5},
-    {"save.json", "a date as a number", [](json& file) { file["levels"][1]["dateFinished"] = 1; },
-     ownHighscore, 500},
-    {"save.json", "level packages as text", [](json& file) { file["packagesPurchased"] = "quimbolevel17"; },
-     [] { return int(Content::checkIfPackagePurchased("quimbolevel17")); }, 1},
-    {"PLAYER_PACKAGES.json", "counts misspelt", [](json& file) { misspell(file, "packages", "packagew"); },
-     ownAids, 6},
-    {"PLAYER_PACKAGES.json", "no counts", [](json& file) { file["packages"] = json::array(); }, ownAids, 6},
-    {"PLAYER_PACKAGES.json", "counts null", [](json& file) { file["packages"] = nullptr; }, ownAids, 6},
-    {"PLAYER_PACKAGES.json", "counts in an object", [](json& file) { file["packages"] = json::object(); },
-     ownAids, 6},
-    {"PLAYER_PACKAGES.json", "a count as text", [](json& file) { countOf(file, "time 01") = "7"; }, ownAids,
-     0},
-    {"QUIMBO_TRANSACTIONS.json", "adverts off as text", [](json& file) { file["noads"] = "1"; },
-     [] { return int(PaymentManager::adsDisabled()); }, 1},
-    {"QUIMBO_TRANSACTIONS.json", "adverts off misspelt", [](json& file) { misspell(file, "noads", "noadr"); },
-     [] { return int(PaymentManager::adsDisabled()); }, 1},
-    {"QUIMBO_TRANSACTIONS.json", "premium levels off as text", [](json& file) { file["nolevels"] = "1"; },
-     [] { return int(PaymentManager::premiumLevelsDisabled()); }, 1},
-    {"QUIMBO_TRANSACTIONS.json", "level packages as text",
-     [](json& file) { file["packages"] = "quimbolevel17"; },
-     [] { return int(PaymentManager::hasPackage("quimbolevel17")); }, 1},
-    {"QUIMBO_TRANSACTIONS.json", "a level as text", [](json& file) { file["unlockedLevel"] = "4"; },
-     PaymentManager::unlockedLevel, 0},
-};
+/// Every value that `own` holds stands in `now` as it was. A misspelt key may stay beside it.
+void expectEveryValueOf(const json& own, const json& now) {
+    for (const auto& [key, value] : own.items())
+        EXPECT_EQ(now.value(key, json()), value) << key;
+}
 
 TEST_F(PlayerFilesTest, ADamagedFileIsSetAsideAndTheGameStartsFromItsLastGoodCopy) {
     constexpr std::string_view damaged = R"({"levelsFinished": 3, "lev)";
@@ -125,9 +129,8 @@ TEST_F(PlayerFilesTest, ADamagedFileIsSetAsideAndTheGameStartsFromItsLastGoodCop
         const std::string copy = file.name + ".bak";
         launch();
         file.write(7);
-        file.write(8);
         const auto good = readFile(storagePath(copy));
-        ASSERT_TRUE(good.has_value());
+        EXPECT_EQ(good, readFile(storagePath(file.name))) << "the copy lags behind its file";
         quit();
 
         writeStored(file.name, damaged);
@@ -149,32 +152,32 @@ TEST_F(PlayerFilesTest, ADamagedFileIsSetAsideAndTheGameStartsFromItsLastGoodCop
     }
 }
 
-TEST_F(PlayerFilesTest, AValueOfTheWrongTypeReadsAsNothingAndItsFileIsKeptBeforeItIsWrittenOver) {
+TEST_F(PlayerFilesTest, AValueOfTheWrongTypeWithoutACopyReadsAsNothingAndIsToldByTheStartThatFindsIt) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"PLAYER_PACKAGES.json", R"({"packages": [{"id": "time 01", "value": "3"}], "rewards_added": []})"},
-        {"QUIMBO_TRANSACTIONS.json", R"({"unlockedLevel": "4", "theirs": true})"},
+        {"PLAYER_PACKAGES.json",
+         R"({"packages": [{"id": "time 01", "value": "3"}, {"id": "live 02", "value": 1}], "rewards_added": []})"},
+        {"QUIMBO_TRANSACTIONS.json", R"({"unlockedLevel": "4", "noads": 1, "theirs": true})"},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         writeStored(name, bytes);
-        testing::internal::CaptureStderr();
-        launch();
+        EXPECT_THAT(launchAndListen(), HasSubstr(name + " is not wholly understood"));
         EXPECT_EQ(firstTimeAid().count + PaymentManager::unlockedLevel(), 0);
+        EXPECT_EQ(PremiumManager::getSmallestLivePackage().count + int(PaymentManager::adsDisabled()), 1)
+            << "the rest of the file was lost";
+        EXPECT_EQ(readFile(storagePath(name + ".corrupt")), bytes);
         PremiumManager::savePlayerPackages();
         PaymentManager::saveUnlockedLevel(2);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(name + " is not wholly understood"));
-        const json kept = readStored(name + ".corrupt");
-        EXPECT_THAT(kept.dump(), AnyOf(HasSubstr(R"("value":"3")"), HasSubstr(R"("unlockedLevel":"4")")));
+        quit();
 
         // Once it is written over, nothing is in doubt any more.
-        launch();
-        PremiumManager::savePlayerPackages();
-        PaymentManager::saveUnlockedLevel(3);
+        EXPECT_THAT(launchAndListen(), Not(HasSubstr("quimbo:")));
         EXPECT_FALSE(exists(storagePath(name + ".corrupt.1")));
-        EXPECT_EQ(PaymentManager::unlockedLevel(), 3);
-        remove(storagePath(name + ".corrupt"));
+        EXPECT_EQ(PaymentManager::unlockedLevel(), 2);
+        quit();
+        EXPECT_EQ(readStored(name).contains("theirs"), name == "QUIMBO_TRANSACTIONS.json");
+        std::filesystem::remove_all(options.game.storage);
     }
-    EXPECT_TRUE(readStored("QUIMBO_TRANSACTIONS.json")["theirs"]);
 }
 
 TEST_F(PlayerFilesTest, ADamagedValueCostsNothingElseAndIsTold) {
@@ -205,19 +208,21 @@ TEST_F(PlayerFilesTest, ADamagedValueCostsNothingElseAndIsTold) {
         const std::string damaged = file.dump();
         writeStored(value.file, damaged);
 
-        testing::internal::CaptureStderr();
-        launch();
-        EXPECT_EQ(value.read(), value.expected);
-        EXPECT_EQ(Content::playerData().levelsFinished, 5);
-        // The start-up has written the save; the others are written in play.
-        for (const PlayerFile& played : playerFiles())
-            if (played.name == value.file && played.name != "save.json") played.write(played.read());
-        const std::string said = testing::internal::GetCapturedStderr();
+        // Told by the start that finds it, which mends it from the copy and moves nothing else.
+        const std::string said = launchAndListen();
         EXPECT_THAT(said, HasSubstr("quimbo: " + value.file + " "));
         EXPECT_THAT(said, HasSubstr(value.file + ".corrupt"));
         EXPECT_EQ(readFile(storagePath(value.file + ".corrupt")), damaged);
-        EXPECT_EQ(readFile(storagePath(value.file + ".bak")), own.at(value.file + ".bak"));
+        EXPECT_TRUE(Content::checkIfPackagePurchased("quimbolevel17") &&
+                    PaymentManager::hasPackage("quimbolevel17"));
+        EXPECT_TRUE(PaymentManager::adsDisabled() && PaymentManager::premiumLevelsDisabled());
+        EXPECT_EQ(ownAids(), 7);
         quit();
+        for (const auto& [name, bytes] : own) {
+            SCOPED_TRACE(name);
+            expectEveryValueOf(json::parse(bytes), readStored(name));
+        }
+        EXPECT_EQ(readFile(storagePath(value.file + ".bak")), readFile(storagePath(value.file)));
         remove(storagePath(value.file + ".corrupt"));
     }
 }
@@ -231,12 +236,15 @@ TEST_F(PlayerFilesTest, ANewPlayerAndAnOldPlayersFilesReadWithoutComplaint) {
          {"time 03", "live 01", "live 02", "live 04", "live 100", "live 200", "move 01", "move 02", "move 03",
           "premium 01", "premium 02", "premium 03", "time 01", "time 02"})
         counts.push_back({{"value", std::string_view(id) == "time 01" ? 2 : 1}, {"id", id}});
-    writeStored("PLAYER_PACKAGES.json", json({{"rechargeDate", "Thu Mar 5 12:00:00 GMT+0100 2026"},
-                                              {"rewards_added", {true, false, false}},
-                                              {"packages", counts}})
-                                            .dump());
-    writeStored("QUIMBO_TRANSACTIONS.json", R"({"packages": ["quimbolevel17"], "noads": 1, "nolevels": 0,
-        "unlockDate": "empty", "unlockedLevel": 0, "dailyReward": "2026-03-04", "rechargeStartDate": ""})");
+    // An older game kept in each copy what its file held before its last change.
+    for (const std::string copy : {"", ".bak"}) {
+        writeStored("PLAYER_PACKAGES.json" + copy, json({{"rechargeDate", "Thu Mar 5 12:00:00 GMT+0100 2026"},
+                                                         {"rewards_added", {true, false, false}},
+                                                         {"packages", counts}})
+                                                       .dump());
+        writeStored("QUIMBO_TRANSACTIONS.json" + copy, R"({"packages": ["quimbolevel17"], "noads": 1,
+            "nolevels": 0, "unlockDate": "empty", "unlockedLevel": 0, "dailyReward": "2026-03-04"})");
+    }
     EXPECT_THAT(launchAndListen(), Not(HasSubstr("quimbo:")));
     EXPECT_EQ(firstTimeAid().count, 2);
     EXPECT_TRUE(PaymentManager::adsDisabled());
@@ -246,6 +254,63 @@ TEST_F(PlayerFilesTest, ANewPlayerAndAnOldPlayersFilesReadWithoutComplaint) {
     quit();
     for (const PlayerFile& file : playerFiles())
         EXPECT_FALSE(exists(storagePath(file.name + ".corrupt"))) << file.name;
+}
+
+/// What can stand in a file's place that no reader can read. The superuser reads a closed file all the same.
+enum class Unreadable { folder, pipe, closedFile };
+
+void makeUnreadable(const std::filesystem::path& path, Unreadable how) {
+    std::filesystem::remove(path);
+    switch (how) {
+    case Unreadable::folder: std::filesystem::create_directory(path); break;
+    case Unreadable::pipe: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); break;
+    case Unreadable::closedFile:
+        std::ofstream(path) << "{}";
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+        break;
+    }
+}
+
+TEST_F(PlayerFilesTest, AFileThatCantBeReadStopsTheStartAndIsLeftAsItIs) {
+    std::vector<Unreadable> ways{Unreadable::folder, Unreadable::pipe};
+    if (::geteuid() != 0) ways.push_back(Unreadable::closedFile);
+    launch();
+    quit();
+    const auto own = storedFiles();
+    for (const PlayerFile& file : playerFiles())
+        for (const std::string& name : {file.name, file.name + ".bak"})
+            for (const Unreadable how : ways) {
+                SCOPED_TRACE(fmt::format("{}, as {}", name, int(how)));
+                makeUnreadable(storagePath(name), how);
+                EXPECT_THAT([this] { launch(); },
+                            testing::ThrowsMessage<UnreadableFile>(HasSubstr(storagePath(name).string())));
+                quit();
+                std::filesystem::remove(storagePath(name));
+                auto after = storedFiles();
+                after.erase(name);
+                for (const auto& [other, bytes] : after)
+                    EXPECT_EQ(bytes, own.at(other)) << other << " was written";
+                EXPECT_FALSE(exists(storagePath(file.name + ".corrupt")));
+                writeStored(name, own.at(name));
+            }
+}
+
+TEST_F(PlayerFilesTest, AWriteGoesToANewFileWhateverStandsAtItsTemporaryName) {
+    const auto temporary = [this](const std::string& name) { return storagePath(name + ".tmp"); };
+    const auto target = storagePath("theirs");
+    writeStored("theirs", "precious");
+    ASSERT_EQ(::mkfifo(temporary("save.json").c_str(), 0644), 0); // Opening it to write would wait for good.
+    std::filesystem::create_symlink(target, temporary("PLAYER_PACKAGES.json"));
+    writeStored("QUIMBO_TRANSACTIONS.json.tmp", "old");
+    launch();
+    for (const PlayerFile& file : playerFiles()) {
+        file.write(6);
+        EXPECT_FALSE(exists(temporary(file.name))) << file.name;
+    }
+    EXPECT_EQ(readFile(target), "precious");
+    launch();
+    for (const PlayerFile& file : playerFiles())
+        EXPECT_EQ(file.read(), 6) << file.name;
 }
 
 } // namespace

@@ -223,9 +223,8 @@ TEST_F(StorageEnduranceTest, KillsWhilePuttingADamagedFileBack) {
             quit();
             for (const Mark& mark : marks) {
                 const std::string copy = mark.file + ".bak";
-                if (copiesAreGood) {
-                    EXPECT_EQ(mark.inFile(readStored(copy)), mark.own) << copy;
-                } else {
+                EXPECT_EQ(readStored(copy), readStored(mark.file)) << copy << " lags behind its file";
+                if (!copiesAreGood) {
                     EXPECT_EQ(readFile(storagePath(copy + ".corrupt")), damagedCopy) << copy;
                 }
             }

@@ -90,6 +90,18 @@ for row in "${cases[@]}"; do
     repair "$file"
 done
 
+# A player's file that is there but can't be read is told in the same way, and no file is written.
+rm -rf "$storage"
+mkdir -p "$storage/save.json"
+start "$build/quimbo" --bundle "$bundle" 2>"$scratch/said"
+await "the message on an unreadable save" box_shown
+expect_inside_screen
+grep -qF "save.json can't be read (it is a folder)" "$scratch/said" || fail "expected the save named, got: $(<"$scratch/said")"
+kill -s TERM "$pid"
+await "the end of the message on an unreadable save" box_gone
+wait "$pid" || true
+[[ -z $(find "$storage" -type f) && -d $storage/save.json ]] || fail "the refused start wrote $(ls -A "$storage")"
+
 # In play both signals end the game as closing its window does, with its files written, minimised too.
 for row in TERM:shown INT:shown TERM:minimised; do
     IFS=: read -r signal state <<<"$row"

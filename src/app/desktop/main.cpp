@@ -58,7 +58,9 @@ int run(const Options& options, std::uint64_t seed, Journal& journal) {
         return 0;
     } catch (const FatalError& error) {
         std::cerr << "quimbo: " << error.what() << '\n';
-        if (window && dynamic_cast<const BadBundle*>(&error)) window->showError(error.what());
+        const bool forThePlayer =
+            dynamic_cast<const BadBundle*>(&error) || dynamic_cast<const UnreadableFile*>(&error);
+        if (window && forThePlayer) window->showError(error.what());
         return 1;
     }
 }

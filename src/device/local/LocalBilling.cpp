@@ -30,15 +30,13 @@ std::string newToken() {
     return fmt::format("{:016x}", high | device());
 }
 
-/// An item kept by an older store is a bare id and gets its token now.
-std::optional<OwnedItem> readOwned(JsonView stored) {
-    if (stored.json().is_string()) return OwnedItem{stored.asText(), newToken()};
-    if (!stored.json().is_object()) return std::nullopt;
-    const auto itemId = stored.find("item");
-    const auto token = stored.find("token");
-    if (itemId && token && itemId->json().is_string() && token->json().is_string())
-        return OwnedItem{itemId->asText(), token->asText()};
-    return std::nullopt;
+/// What the store writes of an item it owns; an older store kept a bare id.
+void checkOwned(JsonView owned) {
+    for (const JsonView item : owned.items())
+        if (!item.json().is_string()) {
+            item["item"].asText();
+            item["token"].asText();
+        }
 }
 
 json toJson(const OwnedItem& item) {
@@ -57,13 +55,30 @@ LocalBilling::LocalBilling() : StandIn("billing") {
         for (const auto& [itemId, row] : file["products"].members())
             products_[itemId] = {row["title"].asText(), row["picture"].asText(), row["price"].asText()};
     });
+    inventory_.mendFromCopy(ownedKey, checkOwned);
     bool tokensGiven = false;
     for (const JsonView stored : inventory_.findItems(ownedKey))
-        if (const auto item = readOwned(stored)) {
-            owned_.push_back(*item);
-            tokensGiven = tokensGiven || stored.json().is_string();
-        }
+        tokensGiven = readOwned(stored) || tokensGiven;
     if (tokensGiven) saveInventory(); // A token must stay the same from run to run.
+}
+
+/// An item is never dropped: one without a readable token gets a new one, as a bare id of an older store
+/// does, and one without a readable id is kept as it stands. True when a token was given.
+bool LocalBilling::readOwned(JsonView stored) {
+    const auto field = [&](const char* key) {
+        const auto found = stored.json().is_object() ? stored.find(key) : std::nullopt;
+        return found && found->json().is_string() ? std::optional(found->asText()) : std::nullopt;
+    };
+    const auto itemId = stored.json().is_string() ? std::optional(stored.asText()) : field("item");
+    if (!itemId) {
+        inventory_.doubt("an owned item has no id");
+        unreadable_.push_back(stored.json().dump());
+        return false;
+    }
+    const auto token = field("token");
+    if (!token && !stored.json().is_string()) inventory_.doubt("the token of " + *itemId + " can't be read");
+    owned_.push_back({*itemId, token.value_or(newToken())});
+    return !token;
 }
 
 void LocalBilling::startBillingService(const std::string& publicKey) {
@@ -148,6 +163,8 @@ void LocalBilling::saveInventory() {
     json owned = json::array();
     for (const OwnedItem& item : owned_)
         owned.push_back(toJson(item));
+    for (const std::string& item : unreadable_)
+        owned.push_back(json::parse(item));
     inventory_.set(ownedKey, std::move(owned));
     inventory_.flush();
 }

@@ -49,10 +49,12 @@ private:
     void failPurchase(BillingError error);
     void finishConsuming(const std::string& itemId);
     void saveInventory();
+    bool readOwned(JsonView stored);
 
     std::map<std::string, Product> products_; ///< By item id.
     LocalStore inventory_{"store_inventory"};
-    OwnedItems owned_; ///< The oldest first.
+    OwnedItems owned_;                    ///< The oldest first.
+    std::vector<std::string> unreadable_; ///< Owned items whose id can't be read, kept as they stand.
     Ref<StandInSheet> sheet_;
     bool supported_ = true;
     bool running_ = false;

@@ -40,6 +40,9 @@ public:
     static void disablePremiumLevels();
     static bool hasPackage(const std::string& productId);
     static void addPackage(const std::string& productId);
+    /// A level package is recorded here and in the player save, so that damage to one record can't lose
+    /// it: each gets those that only the other lists. Once the save is loaded.
+    static void joinLevelPackages();
 
     /// The end of a premium level's running wait, or `noDate`; and that level, or 0.
     static std::string unlockDate();

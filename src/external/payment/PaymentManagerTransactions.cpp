@@ -1,3 +1,4 @@
+#include "content/Content.h"
 #include "engine/LocalStore.h"
 #include "engine/PerRun.h"
 #include "engine/Runtime.h"
@@ -41,25 +42,27 @@ std::string dateOr(const char* key, const char* absent) {
     return parseDate(text) ? text : absent;
 }
 
-void readAsTruth(JsonView flag) {
-    flag.asBool();
-}
-
-void readAsTexts(JsonView ids) {
-    ids.asTexts();
+/// The ids of a list that the copy couldn't mend; the rest is left out of every later write.
+void keepTextsOf(const char* key) {
+    json texts = json::array();
+    const std::vector<JsonView> items = store().findItems(key);
+    for (const JsonView item : items)
+        if (item.json().is_string()) texts.push_back(item.json());
+    if (texts.size() != items.size()) write(key, std::move(texts));
 }
 
 } // namespace
 
 void PaymentManager::loadTransactions() {
-    // A purchase is never undone by damage to its record.
+    // A purchase is never undone by damage to its record, nor is any other value that the game wrote.
+    // All are read now, so that the start that finds the damage mends it before a write carries it on.
     for (const char* key : {noAdsKey, noLevelsKey})
-        store().mendFromCopy(key, readAsTruth);
-    store().mendFromCopy(packagesKey, readAsTexts);
-    // The rest is read now, so that a value that can't be used is dropped before a write carries it on.
-    store().findInt(unlockedLevelKey);
+        store().mendOrDrop(key, expect::truth);
+    store().mendFromCopy(packagesKey, expect::texts);
+    keepTextsOf(packagesKey);
+    store().mendOrDrop(unlockedLevelKey, expect::whole);
     for (const char* key : {unlockDateKey, dailyRewardKey, rechargeEndKey})
-        store().findText(key);
+        store().mendOrDrop(key, expect::text);
     const std::pair<const char*, json> defaults[]{
         {packagesKey, json::array()}, {noAdsKey, 0},         {noLevelsKey, 0},
         {unlockDateKey, noDate},      {unlockedLevelKey, 0}, {dailyRewardKey, noDate}};
@@ -99,6 +102,15 @@ void PaymentManager::addPackage(const std::string& productId) {
         ids.push_back(id.json());
     ids.push_back(productId);
     write(packagesKey, std::move(ids));
+}
+
+void PaymentManager::joinLevelPackages() {
+    const std::vector<std::string> saved = Content::playerData().packagesPurchased;
+    for (const JsonView id : store().findItems(packagesKey))
+        if (id.json().is_string() && !Content::checkIfPackagePurchased(id.asText()))
+            Content::playerData().packagesPurchased.push_back(id.asText()); // The start-up writes the save.
+    for (const std::string& productId : saved)
+        addPackage(productId);
 }
 
 std::string PaymentManager::unlockDate() {

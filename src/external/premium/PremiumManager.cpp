@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace quimbo {
 namespace {
 
@@ -15,9 +17,12 @@ constexpr const char* rewardsKey = "rewards_added";
 constexpr const char* firstRunKey = "rechargeDate";
 constexpr const char* grantedKey = "granted_purchases";
 
-int storedCount(const LocalStore& store, JsonView entry, const std::string& id) {
+int storedCount(LocalStore& store, JsonView entry, const std::string& id) {
     const auto value = entry.find("value");
-    if (!value) return 0;
+    if (!value) {
+        store.doubt("the count of " + id + " is missing");
+        return 0;
+    }
     if (!value->json().is_number()) {
         store.doubt("the count of " + id + " is not a number");
         return 0;
@@ -25,7 +30,21 @@ int storedCount(const LocalStore& store, JsonView entry, const std::string& id) 
     return static_cast<int>(std::clamp<double>(value->json().get<double>(), 0, PremiumPackage::mostUses));
 }
 
+/// Every row that the game writes has an id and a number, so one without is damage.
+void checkCounts(JsonView counts) {
+    for (const JsonView entry : counts.items()) {
+        entry["id"].asText();
+        entry["value"].asReal(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    }
+}
+
+void checkRewardFlags(JsonView flags) {
+    for (const JsonView flag : flags.items())
+        if (!flag.json().is_boolean() && !flag.json().is_number()) flag.reject("is no truth value");
+}
+
 void loadCounts(LocalStore& store) {
+    store.mendFromCopy(countsKey, checkCounts);
     for (const JsonView entry : store.findItems(countsKey)) {
         const auto id = entry.json().is_object() ? entry.find("id") : std::nullopt;
         if (!id || !id->json().is_string()) {
@@ -38,6 +57,7 @@ void loadCounts(LocalStore& store) {
 }
 
 void loadRewardFlags(PremiumState& state) {
+    state.store.mendFromCopy(rewardsKey, checkRewardFlags);
     for (const JsonView flag : state.store.findItems(rewardsKey)) {
         if (!flag.json().is_boolean() && !flag.json().is_number())
             state.store.doubt("a reward flag is no truth value");
@@ -48,9 +68,9 @@ void loadRewardFlags(PremiumState& state) {
 
 void loadGrants(PremiumState& state) {
     // A purchase granted is never granted again for damage to its record.
-    state.store.mendFromCopy(grantedKey, [](JsonView tokens) { tokens.asTexts(); });
+    state.store.mendFromCopy(grantedKey, expect::texts);
     for (const JsonView token : state.store.findItems(grantedKey))
-        state.grantedPurchases.push_back(token.asText());
+        if (token.json().is_string()) state.grantedPurchases.push_back(token.asText());
 }
 
 } // namespace
@@ -78,7 +98,8 @@ void PremiumManager::init() {
     loadCounts(state.store);
     loadRewardFlags(state);
     loadGrants(state);
-    if (firstRun || isBlank) savePlayerPackages();
+    // A value that couldn't be used, nor taken from the copy, is not carried on to the next start.
+    if (firstRun || isBlank || state.store.isInDoubt()) savePlayerPackages();
 }
 
 bool PremiumManager::savePlayerPackages() {

@@ -76,5 +76,76 @@ TEST_F(PurchaseKills, AGrantThatCantBeWrittenLeavesThePurchaseWithTheStore) {
     EXPECT_THAT(owned(), IsEmpty());
 }
 
+/// How far a purchase of "life_small" got before the game was killed, by the renames that it had made.
+enum class Reached { sold, granted, consumed };
+
+/// One record of that purchase damaged, as a byte flipped or a hand edit would.
+struct DamagedRecord {
+    Reached reached;
+    const char* file;
+    const char* damage;
+    void (*damageIn)(std::string& bytes);
+};
+
+void editJson(std::string& bytes, const std::function<void(json&)>& edit) {
+    json file = json::parse(bytes);
+    edit(file);
+    bytes = file.dump();
+}
+
+TEST_F(PurchaseKills, ARecordOfAPurchaseSurvivesOneDamagedValueAndIsGrantedOnce) {
+    ASSERT_TRUE(KilledRun::isPossible());
+    const DamagedRecord records[]{
+        {Reached::sold, "store_inventory.json", "a token as a number",
+         [](std::string& bytes) { editJson(bytes, [](json& file) { file["owned"][0]["token"] = 7; }); }},
+        {Reached::sold, "store_inventory.json", "an item null",
+         [](std::string& bytes) { editJson(bytes, [](json& file) { file["owned"][0]["item"] = nullptr; }); }},
+        {Reached::sold, "store_inventory.json", "an owned entry null",
+         [](std::string& bytes) { editJson(bytes, [](json& file) { file["owned"][0] = nullptr; }); }},
+        {Reached::granted, "PLAYER_PACKAGES.json", "granted purchases as text",
+         [](std::string& bytes) { editJson(bytes, [](json& file) { file["granted_purchases"] = "x"; }); }},
+        {Reached::granted, "PLAYER_PACKAGES.json", "granted purchases null",
+         [](std::string& bytes) {
+             editJson(bytes, [](json& file) { file["granted_purchases"] = nullptr; });
+         }},
+        {Reached::consumed, "store_inventory.json", "the file cut short",
+         [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+    };
+    const KilledRun buying(options,
+                           "wait 2\npress butt_shop_OFF\nwait 1\ntap 60 360\nwait 0.5\npress Buy\nwait 2\n");
+    start();
+    const std::vector<std::string> replaced = buying.replacements();
+    // Counted from 1: the rename of the nth replacement of that file.
+    const auto replacement = [&](const std::string& name, int nth) {
+        int seen = 0;
+        const auto found = std::ranges::find_if(
+            replaced, [&](const std::string& it) { return it == name && ++seen == nth; });
+        return int(found - replaced.begin()) + 1;
+    };
+    for (const DamagedRecord& record : records) {
+        SCOPED_TRACE(std::string(record.file) + ": " + record.damage);
+        start();
+        if (record.reached == Reached::consumed) {
+            buying.replacements();
+        } else {
+            // Killed once the copy of the store's record of the sale, or of the counts that grant it, is in
+            // place.
+            const bool granted = record.reached == Reached::granted;
+            buying.killAt(1 + (granted ? replacement(std::string(packagesFile) + ".bak", 2)
+                                       : replacement(std::string(inventoryFile) + ".bak", 1)));
+        }
+        ASSERT_EQ(storedCounts(), (record.reached == Reached::sold ? Counts{} : Counts{{"live 02", 5}}));
+        std::string bytes = readFile(storagePath(record.file)).value();
+        record.damageIn(bytes);
+        writeStored(record.file, bytes);
+
+        testing::internal::CaptureStderr();
+        launch(1);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(record.file));
+        EXPECT_EQ(storedCounts(), (Counts{{"live 02", 5}}));
+        EXPECT_THAT(owned(), IsEmpty());
+    }
+}
+
 } // namespace
 } // namespace quimbo

@@ -113,8 +113,9 @@ TEST_F(Premium, TheDailyRewardComesOnceADayAndItsFirstEntryHalfAsOften) {
     EXPECT_FALSE(PremiumManager::checkIfDailyRewardIsAvailable());
 }
 
-TEST_F(Premium, DamagedCountsReadAsZeroAndHugeOnesDoNotOverflow) {
+TEST_F(Premium, DamagedCountsWithoutACopyReadAsZeroAndHugeOnesDoNotOverflow) {
     constexpr int most = PremiumPackage::mostUses;
+    std::filesystem::remove(storagePath(std::string(packagesFile) + ".bak"));
     writeStored(packagesFile,
                 R"({"rechargeDate": "2026-01-01T00:00:00Z", "rewards_added": [true, "x"], "later": 7,
         "packages": [7, {"id": 3}, {"id": "gone", "value": 1}, {"id": "live 01", "value": 5},
