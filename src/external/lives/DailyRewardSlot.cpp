@@ -37,6 +37,7 @@ void DailyRewardSlot::grant() {
     if (PremiumPackage* package = PremiumManager::getPackageById(_reward)) package->addPackage();
     PaymentManager::setDailyRewardDate();
     PremiumManager::displayDailyReward = false;
+    PremiumManager::noteDailyReward(); // So that the jars and their day are one replacement.
     PremiumManager::savePlayerPackages();
 }
 

@@ -18,11 +18,31 @@ int freeLives() {
     return PremiumManager::getFreeLivePackage().count;
 }
 
-/// Lives above the cap may have been bought, so they stay.
-void finishPeriods(std::int64_t periods, int cap) {
+/// Lives above the cap may have been bought, so they stay. The next period's end reaches the disk only
+/// after the counts, so while the recharge goes on the counts carry `lastEnd`, up to which the periods'
+/// lives are in them. Once it stops they carry none: a start that then finds no end stored begins a period
+/// at once, for the life that a killed level held.
+void finishPeriods(std::int64_t periods, int cap, Date lastEnd) {
     PremiumManager::getFreeLivePackage().addPackageToMax(periods, std::max(cap, freeLives()));
+    PremiumManager::noteRechargeGranted(freeLives() < cap ? std::optional(lastEnd) : std::nullopt);
     PremiumManager::savePlayerPackages();
     PaymentManager::saveRechargeFinishDate("");
+}
+
+/// The stored chain of periods ends at `end`, `end` + a period and so on; a chain started anew, after the
+/// clock was set back, doesn't meet the mark.
+bool hasBeenGiven(Date end, Date granted) {
+    return end <= granted && (granted - end) % period() == 0ms;
+}
+
+/// The end of the first period whose life the counts don't hold yet. A kill after the counts were
+/// written leaves the stored end behind them, or none at all, and the counts' mark says where the
+/// recharge goes on.
+std::optional<Date> firstEndToGive() {
+    const auto stored = parseDate(PaymentManager::loadRechargeFinishDate());
+    const auto granted = PremiumManager::rechargeGranted();
+    if (!granted || (stored && !hasBeenGiven(*stored, *granted))) return stored;
+    return *granted + period();
 }
 
 } // namespace
@@ -30,10 +50,10 @@ void finishPeriods(std::int64_t periods, int cap) {
 void LiveRecharger::init() {
     const Date start = now();
     milliseconds rest{0};
-    if (const auto storedEnd = parseDate(PaymentManager::loadRechargeFinishDate())) {
+    if (const auto storedEnd = firstEndToGive()) {
         const milliseconds elapsed = std::max(start - (*storedEnd - period()), 0ms);
-        finishPeriods(elapsed / period(), PremiumManager::maxLives);
         rest = period() - elapsed % period();
+        finishPeriods(elapsed / period(), PremiumManager::maxLives, start + rest - period());
     }
     inGame = false;
     stopRecharge();
@@ -72,7 +92,7 @@ void LiveRecharger::countDown() {
     rechargeTimeSignal.dispatch(left);
     if (left > 0ms) return;
 
-    finishPeriods(1, cap());
+    finishPeriods(1, cap(), _finishRechargeDate);
     StarsBar::updateCurrent();
     stopRecharge();
     startRecharge();

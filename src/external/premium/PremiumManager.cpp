@@ -1,6 +1,7 @@
 #include "external/premium/PremiumManager.h"
 
 #include "engine/Runtime.h"
+#include "external/payment/PaymentManager.h"
 #include "external/premium/PremiumState.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,8 @@ constexpr const char* countsKey = "packages";
 constexpr const char* rewardsKey = "rewards_added";
 constexpr const char* firstRunKey = "rechargeDate";
 constexpr const char* grantedKey = "granted_purchases";
+constexpr const char* dailyRewardKey = "dailyReward";
+constexpr const char* rechargeGrantedKey = "rechargeGranted";
 
 int storedCount(LocalStore& store, JsonView entry, const std::string& id) {
     const auto value = entry.find("value");
@@ -73,6 +76,18 @@ void loadGrants(PremiumState& state) {
         if (token.json().is_string()) state.grantedPurchases.push_back(token.asText());
 }
 
+/// Files from before the day was kept with the counts have it only with the transactions.
+std::string storedDailyRewardDay(LocalStore& store) {
+    const auto day = store.findText(dailyRewardKey);
+    if (!day) return PaymentManager::getDailyRewardDate();
+    return parseDate(*day + "T00:00:00Z") ? *day : PaymentManager::noDate;
+}
+
+void loadMarks(PremiumState& state) {
+    state.dailyRewardDay = storedDailyRewardDay(state.store);
+    state.rechargeGranted = parseDate(state.store.findText(rechargeGrantedKey).value_or(""));
+}
+
 } // namespace
 
 void checkStoredCounts(JsonView stored) {
@@ -91,6 +106,8 @@ void PremiumManager::init() {
 
     const bool firstRun = !parseDate(state.store.findText(firstRunKey).value_or(""));
     const bool isBlank = !state.store.find(countsKey) && !state.store.find(rewardsKey);
+    // An older file gets the day now, before a daily reward can be taken on the strength of it.
+    const bool lacksDay = !state.store.find(dailyRewardKey);
     if (firstRun) {
         state.store.set(firstRunKey, dateText(now()));
         getFreeLivePackage().addPackage(maxLives);
@@ -98,8 +115,9 @@ void PremiumManager::init() {
     loadCounts(state.store);
     loadRewardFlags(state);
     loadGrants(state);
+    loadMarks(state);
     // A value that couldn't be used, nor taken from the copy, is not carried on to the next start.
-    if (firstRun || isBlank || state.store.isInDoubt()) savePlayerPackages();
+    if (firstRun || isBlank || lacksDay || state.store.isInDoubt()) savePlayerPackages();
 }
 
 bool PremiumManager::savePlayerPackages() {
@@ -110,6 +128,8 @@ bool PremiumManager::savePlayerPackages() {
     state.store.set(countsKey, std::move(counts));
     state.store.set(rewardsKey, state.rewardsAdded);
     state.store.set(grantedKey, state.grantedPurchases);
+    state.store.set(dailyRewardKey, state.dailyRewardDay);
+    state.store.set(rechargeGrantedKey, state.rechargeGranted ? dateText(*state.rechargeGranted) : "");
     return state.store.flush();
 }
 

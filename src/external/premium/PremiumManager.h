@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Date.h"
 #include "engine/PerRun.h"
 #include "external/premium/PremiumSpecialPackage.h"
 
@@ -66,6 +67,13 @@ public:
     static Packages getPremiumLivePackages();
     static bool freeLivesAreFull() { return getFreeLivePackage().count >= maxLives; }
 
+    /// The end of the last recharge period whose life the counts hold, while another period follows it;
+    /// nothing once the recharge has stopped. The next save writes it with the counts, so that a start
+    /// after a kill before the recharger's own file caught up neither gives that life again nor loses
+    /// the beat.
+    static std::optional<Date> rechargeGranted();
+    static void noteRechargeGranted(std::optional<Date> periodEnd);
+
     /// Takes a life for a level; false when none is left. Only the last one taken can be given back.
     static bool removeLive();
     static void addRemovedLive();
@@ -90,6 +98,9 @@ public:
     /// Draws a package id, which may name no package.
     static std::string getDailyReward();
     static bool checkIfDailyRewardIsAvailable();
+    /// Today's daily reward is in the counts. The next save writes the day with them, and it is that day
+    /// which tells whether the reward is due, so a kill can't leave the one without the other.
+    static void noteDailyReward();
 };
 
 } // namespace quimbo

@@ -43,6 +43,14 @@ PremiumManager::Packages PremiumManager::getPremiumLivePackages() {
     return lives;
 }
 
+std::optional<Date> PremiumManager::rechargeGranted() {
+    return premiumState().rechargeGranted;
+}
+
+void PremiumManager::noteRechargeGranted(std::optional<Date> periodEnd) {
+    premiumState().rechargeGranted = periodEnd;
+}
+
 bool PremiumManager::removeLive() {
     for (PremiumPackage* package : spendingOrder()) {
         if (!package->hasAny()) continue;

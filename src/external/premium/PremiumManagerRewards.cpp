@@ -1,4 +1,4 @@
-#include "external/payment/PaymentManager.h"
+#include "engine/Runtime.h"
 #include "external/premium/NumberUtil.h"
 #include "external/premium/PremiumManager.h"
 #include "external/premium/PremiumState.h"
@@ -35,7 +35,11 @@ std::string PremiumManager::getDailyReward() {
 }
 
 bool PremiumManager::checkIfDailyRewardIsAvailable() {
-    return displayDailyReward && dayText(now()) != PaymentManager::getDailyRewardDate();
+    return displayDailyReward && dayText(now()) != premiumState().dailyRewardDay;
+}
+
+void PremiumManager::noteDailyReward() {
+    premiumState().dailyRewardDay = dayText(now());
 }
 
 } // namespace quimbo

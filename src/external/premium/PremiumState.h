@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Date.h"
 #include "engine/LocalStore.h"
 #include "engine/PerRun.h"
 #include "external/premium/PremiumConfig.h"
@@ -17,6 +18,10 @@ struct PremiumState {
     std::vector<bool> rewardsAdded; ///< By threshold.
     std::vector<std::string> grantedPurchases;
     std::string removedLiveId; ///< The package that the running level's life came from, or empty.
+
+    // What has been given, written with the counts that hold it.
+    std::string dailyRewardDay;          ///< Whose daily reward the counts hold, or PaymentManager::noDate.
+    std::optional<Date> rechargeGranted; ///< See PremiumManager::rechargeGranted.
 };
 
 inline PremiumState& premiumState() {

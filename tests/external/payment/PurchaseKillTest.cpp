@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
+
 namespace quimbo {
 namespace {
 
@@ -144,6 +146,96 @@ TEST_F(PurchaseKills, ARecordOfAPurchaseSurvivesOneDamagedValueAndIsGrantedOnce)
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(record.file));
         EXPECT_EQ(storedCounts(), (Counts{{"live 02", 5}}));
         EXPECT_THAT(owned(), IsEmpty());
+    }
+}
+
+/// A player's files made anew for each run that is killed, and a restart on what it left.
+class EarningKills : public EconomyTest {
+protected:
+    static constexpr const char* jar = "sloik_big_ico";
+
+    /// From the start of the run that is killed.
+    void startAfresh(const Counts& counts, int secondsToNextLife = 1500) {
+        quit();
+        std::filesystem::remove_all(options.game.storage);
+        options.now = startDate;
+        writeSave(1, 0);
+        writeCounts(counts, secondsToNextLife);
+    }
+
+    void restartAt(int seconds) {
+        quit();
+        options.now = startDate + std::chrono::seconds(seconds);
+        launch();
+    }
+};
+
+TEST_F(EarningKills, AKillAtAnyReplacementLeavesTheDailyRewardGivenOnceOrStillDue) {
+    ASSERT_TRUE(KilledRun::isPossible());
+    patchBundle("assets/json/others/premium.json", "/lives/0/dailyRewards", {"live 200"});
+    const Counts before{{"live 01", 5}};
+    const Counts after{{"live 01", 5}, {"live 200", 2}};
+    const KilledRun taking(options, fmt::format("wait 2\npress {}\nwait 2\n", jar));
+    // Files from before the counts kept the day, and no recharge to write the counts at the start.
+    const auto startAfresh = [&] {
+        this->startAfresh(before);
+        writeStored(transactionsFile, "{}");
+    };
+    startAfresh();
+    const std::vector<std::string> replaced = taking.replacements();
+    restartAt(10);
+    ASSERT_EQ(storedCounts(), after);
+    // The last counts that the run puts in place hold the jars; until then, nothing was given.
+    const auto given =
+        std::ranges::find(replaced | std::views::reverse, packagesFile).base() - replaced.begin();
+    ASSERT_GT(given, 0);
+    for (int rename = 1; rename <= std::ssize(replaced); ++rename) {
+        SCOPED_TRACE(fmt::format("killed entering rename {} of {}", rename, replaced[rename - 1]));
+        startAfresh();
+        taking.killAt(rename);
+        restartAt(10);
+        EXPECT_EQ(storedCounts(), rename <= given ? before : after);
+        EXPECT_EQ(shows(jar), rename <= given);
+    }
+}
+
+struct Recharge {
+    const char* when;
+    int freeLives;
+    int end; ///< Of the stored period, from the start.
+    const char* commands;
+    int restart; ///< From the start.
+    int freeLivesThen;
+    int endThen;
+};
+
+TEST_F(EarningKills, AKillAtAnyReplacementAndARestartGiveEachRechargedLifeOnce) {
+    ASSERT_TRUE(KilledRun::isPossible());
+    const Recharge recharges[]{
+        {"a period ends in play", 2, 3, "wait 5\n", 10, 3, 1503},
+        {"periods ended while the game was closed", 1, -1600, "wait 1\n", 10, 3, 1400},
+        {"periods ended in the background", 2, 3, "wait 1\nbackground\nskip 2000\nforeground\nwait 1\n", 2010,
+         4, 3003},
+    };
+    for (const Recharge& recharge : recharges) {
+        SCOPED_TRACE(recharge.when);
+        const KilledRun recharging(options, recharge.commands);
+        // Whether it was killed before the life was in place or after, the clock alone says what is due.
+        const auto expectDue = [&] {
+            restartAt(recharge.restart);
+            EXPECT_EQ(storedFreeLives(), recharge.freeLivesThen);
+            EXPECT_EQ(storedRechargeEnd(), recharge.endThen);
+        };
+        startAfresh({{"live 01", recharge.freeLives}}, recharge.end);
+        const std::vector<std::string> replaced = recharging.replacements();
+        ASSERT_THAT(replaced, testing::Contains(packagesFile));
+        expectDue();
+        for (int rename = 1; rename <= std::ssize(replaced); ++rename) {
+            SCOPED_TRACE(fmt::format("killed entering rename {} of {}", rename, replaced[rename - 1]));
+            startAfresh({{"live 01", recharge.freeLives}}, recharge.end);
+            recharging.killAt(rename);
+            expectDue();
+        }
     }
 }
 

@@ -1,7 +1,6 @@
 #include "external/premium/PremiumManager.h"
 
 #include "engine/Errors.h"
-#include "external/payment/PaymentManager.h"
 #include "external/premium/PremiumConfig.h"
 #include "support/EconomyTest.h"
 
@@ -105,7 +104,7 @@ TEST_F(Premium, TheDailyRewardComesOnceADayAndItsFirstEntryHalfAsOften) {
     EXPECT_NEAR(drawn["move 01"], 2000, 200);
 
     PremiumManager::displayDailyReward = true;
-    PaymentManager::setDailyRewardDate();
+    PremiumManager::noteDailyReward();
     EXPECT_FALSE(PremiumManager::checkIfDailyRewardIsAvailable());
     game().skip(86'400);
     EXPECT_TRUE(PremiumManager::checkIfDailyRewardIsAvailable());
