@@ -33,9 +33,10 @@ BorderFont& addLevelNumber(Sprite& parent, int level) {
     return number;
 }
 
-Rect addFigure(Sprite& parent, const std::string& caption, int value, const Rect& box) {
-    auto& label = parent.add<Label>(caption, std::to_string(value),
-                                    LabelStyle{.width = int(box.width), .height = int(box.height)});
+Rect addFigure(Sprite& parent, const std::string& caption, int value, const Rect& box, bool sharesOfStage) {
+    auto& label = parent.add<Label>(
+        caption, std::to_string(value),
+        LabelStyle{.width = int(box.width), .height = int(box.height), .sharesOfStage = sharesOfStage});
     label.moveTo(box.x, box.y);
     return label.frameBounds();
 }

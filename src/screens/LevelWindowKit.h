@@ -19,8 +19,10 @@ void addStarRow(Sprite& parent, const Rect& strap, int stars);
 /// The number that the player knows the level by, in the stage's top right corner.
 BorderFont& addLevelNumber(Sprite& parent, int level);
 
-/// A heads-up frame with one figure. Gives its box.
-Rect addFigure(Sprite& parent, const std::string& caption, int value, const Rect& box);
+/// A heads-up frame with one figure. Gives its box. With `sharesOfStage` the box's width and height are
+/// shares of the stage's, and its texts keep their shape on any stage (`LabelStyle`).
+Rect addFigure(Sprite& parent, const std::string& caption, int value, const Rect& box,
+               bool sharesOfStage = false);
 
 /// Hangs an icon that already has its size over the left edge of a goal's frame.
 void hangGoalIcon(DisplayObject& icon, const Rect& frame);

@@ -10,14 +10,13 @@ namespace {
 constexpr double idleSeconds = 1;
 constexpr double litSeconds = 0.25;
 
-/// The box in the middle of a picture where a tap is plainly aimed at it.
-Rect middleOf(const Rect& picture) {
+} // namespace
+
+Rect aimedMiddle(const Rect& picture) {
     constexpr double margin = 0.125;
     return {picture.x + margin * picture.width, picture.y + margin * picture.height,
             (1 - 2 * margin) * picture.width, (1 - 2 * margin) * picture.height};
 }
-
-} // namespace
 
 ImageButton::ImageButton(std::string_view name, Action action)
     : ImageButton(std::string(name) + "_OFF", std::string(name) + "_ON", std::move(action)) {}
@@ -44,8 +43,8 @@ void ImageButton::handle(const Touch& touch) {
 DisplayObject* ImageButton::hitTestLocal(Point local) {
     const DisplayObject* neighbour = yieldsTo_;
     const Point onStage = stageTransform().apply(local);
-    if (neighbour && neighbour->visible && middleOf(neighbour->stageBounds()).contains(onStage) &&
-        !middleOf(stageBounds()).contains(onStage))
+    if (neighbour && neighbour->visible && aimedMiddle(neighbour->stageBounds()).contains(onStage) &&
+        !aimedMiddle(stageBounds()).contains(onStage))
         return nullptr;
     return Image::hitTestLocal(local);
 }

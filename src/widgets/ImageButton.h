@@ -56,6 +56,10 @@ private:
     Ref<DisplayObject> yieldsTo_;
 };
 
+/// The box in the middle of a button's picture, three quarters of its width and height, where a tap is
+/// plainly aimed at it.
+Rect aimedMiddle(const Rect& picture);
+
 /// Makes anything act like a button that has no pressed picture.
 Handle onTap(DisplayObject& target, std::function<void()> action,
              std::string_view clickSound = SoundEnum::CLICK);

@@ -3,6 +3,7 @@
 #include "engine/Image.h"
 #include "engine/Tween.h"
 #include "widgets/BorderFont.h"
+#include "widgets/LayoutPixels.h"
 
 namespace quimbo {
 namespace {
@@ -11,12 +12,21 @@ constexpr int textSize = 44;
 constexpr int loneCaptionSize = 24;
 constexpr double vanished = 0.01;
 
+/// In the middle of the frame.
+Rect roomIn(Size frame, bool keepsShape) {
+    const Size room = keepsShape ? keptShape(frame) : frame;
+    return {(frame.width - room.width) / 2, (frame.height - room.height) / 2, room.width, room.height};
+}
+
 } // namespace
 
 Label::Label(const std::string& caption, const std::string& value, const LabelStyle& style)
-    : size_{double(style.width), double(style.height)} {
-    frameScale_ = add<Image>(style.texture).setSize(size_.width, size_.height).scaleX;
-    const Point centre{size_.width / 2, size_.height / 2};
+    : size_{double(style.width), double(style.height)}, room_(roomIn(size_, style.sharesOfStage)) {
+    Image& frame = add<Image>(style.texture);
+    // The texts are stretched across as the frame would be if it were the size of their room.
+    frameScale_ = room_.width / frame.localBounds().width;
+    frame.setSize(size_.width, size_.height);
+    const Point centre = room_.centre();
     if (caption == "x") {
         layOutCount(caption, value, style.valueColours);
     } else if (!caption.empty() && !value.empty()) {
@@ -36,22 +46,22 @@ Label::Label(const std::string& caption, const std::string& value, const LabelSt
 void Label::layOutCount(const std::string& caption, const std::string& value, const TextColours& colours) {
     caption_ = &addPlainText(caption, Typeface::LuckiestGuy, textSize);
     value_ = &addPlainText(value, Typeface::KomikaTitleAxis, textSize, colours);
-    stretch(*caption_, size_.height / 2.3);
-    stretch(*value_, size_.height / 1.5);
-    value_->place(anchor::left, {0.15 * size_.width, size_.height / 2});
-    caption_->place(anchor::bottomLeft, {-size_.width / 12, value_->bounds().bottom()});
+    stretch(*caption_, room_.height / 2.3);
+    stretch(*value_, room_.height / 1.5);
+    value_->place(anchor::left, room_.at({0.15, 0.5}));
+    caption_->place(anchor::bottomLeft, {room_.x - room_.width / 12, value_->bounds().bottom()});
 }
 
 void Label::layOutCaption(const std::string& caption) {
     caption_ = &addPlainText(caption, Typeface::LuckiestGuy, textSize);
-    stretch(*caption_, size_.height / 2);
-    caption_->centreOn({size_.width / 2, size_.height / 3});
+    stretch(*caption_, room_.height / 2);
+    caption_->centreOn({room_.x + room_.width / 2, room_.y + room_.height / 3});
 }
 
 void Label::addValueUnderCaption(const std::string& value, const TextColours& colours) {
     value_ = &addPlainText(value, Typeface::KomikaTitleAxis, textSize, colours);
-    stretch(*value_, size_.height / 2);
-    value_->place(anchor::top, {size_.width / 2, 0.6 * size_.height - caption_->height() / 2});
+    stretch(*value_, room_.height / 2);
+    value_->place(anchor::top, room_.at({0.5, 0.6}) - Point{0, caption_->height() / 2});
 }
 
 BorderFont& Label::addPlainText(const std::string& text, Typeface font, int size,
@@ -70,7 +80,7 @@ void Label::stretch(BorderFont& text, double textHeight) const {
 }
 
 void Label::fit(BorderFont& text) const {
-    if (text.width() > size_.width) text.fitWidth(0.98 * size_.width);
+    if (text.width() > room_.width) text.fitWidth(0.98 * room_.width);
 }
 
 void Label::changeText(std::string value, const TextColours& colours) {

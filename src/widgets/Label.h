@@ -14,6 +14,10 @@ struct LabelStyle {
     int valueFontSize = 18; ///< Only for a value without a caption.
     std::string_view texture = "hud_ramka1";
     TextColours valueColours; ///< White without an outline when not given.
+    /// Its width is a share of the stage's width and its height a share of the stage's height. On a stage of
+    /// another shape than the phone that the art was drawn for, its texts then keep the shape that they have
+    /// there, laid out on the largest room of the frame's shape there that it holds, in its middle.
+    bool sharesOfStage = false;
 };
 
 /// A heads-up frame with a caption, a value or both. The caption "x" makes it a count.
@@ -49,6 +53,7 @@ private:
     void fit(BorderFont& text) const;
 
     Size size_;
+    Rect room_; ///< Where its texts are laid out.
     double frameScale_ = 1;
     BorderFont* caption_ = nullptr;
     BorderFont* value_ = nullptr;

@@ -16,10 +16,11 @@ struct Stage {
     friend void PrintTo(const Stage& stage, std::ostream* out) { *out << stage.name(); }
 };
 
-/// Upright phones from the usual to the tallest, and wide screens, where the windows are laid out on an
-/// upright frame.
-constexpr std::array stages{Stage{{720, 1280}}, Stage{{1080, 1920}}, Stage{{1080, 2400}}, Stage{{1440, 3200}},
-                            Stage{{1280, 720}}, Stage{{2400, 1080}}, Stage{{1024, 768}}};
+/// Upright phones from the usual to the tallest, upright tablets, and wide screens, where the windows are
+/// laid out on an upright frame.
+constexpr std::array stages{
+    Stage{{720, 1280}},  Stage{{1080, 1920}}, Stage{{1080, 2400}}, Stage{{1440, 3200}}, Stage{{1200, 1600}},
+    Stage{{1536, 2048}}, Stage{{1668, 2224}}, Stage{{1280, 720}},  Stage{{2400, 1080}}, Stage{{1024, 768}}};
 
 /// Where a button stands. On an upright stage the corner button is drawn over the bottom-left corner of the
 /// box of the button above it, and leaves the taps in that one's middle to it.
@@ -34,7 +35,7 @@ struct Way {
 
 struct Window {
     std::string_view name;
-    int levelsWon; ///< Before it opens.
+    int levelsWon; ///< Before it opens; -1 for a new player.
     std::function<void()> open;
     std::vector<Way> ways;
 };
@@ -65,7 +66,10 @@ protected:
     void freshRun(Size size, int levelsWon) {
         quit();
         std::filesystem::remove(storagePath("PLAYER_PACKAGES.json"));
-        writeSave(levelsWon);
+        if (levelsWon < 0)
+            std::filesystem::remove(storagePath("save.json"));
+        else
+            writeSave(levelsWon);
         options.game.size = size;
         toMenu();
     }
@@ -81,12 +85,23 @@ protected:
         won ? win() : giveUp();
     }
 
+    void openHelpFromThePauseMenu() {
+        game().level(level);
+        press({"butt_main_pause_OFF", "butt_help_OFF"});
+        game().wait(1); // Till the help pictures are loaded.
+    }
+
     /// What the last tap led to.
     std::string whatHappened() {
         game().wait(1);
         const std::vector<std::string> heard = sounds();
-        if (shows("Log in") || shows("Post")) return "share";
         if (shows("all_in_1")) return "aid";
+        if (shows("tutorial2")) return "next page";
+        if (shows("tutorial19")) return "page before";
+        if (shows("tutorial1")) return "nothing";
+        // Back in the pause menu or the main menu, whose log-in button is no share.
+        if (shows("butt_help_OFF") || shows("butt_play_game_OFF")) return "closed";
+        if (shows("Log in") || shows("Post")) return "share";
         if (shows("goals")) return "nothing";
         if (shows("mapa_lokacji_bg_tlo_wieloekranowe_1"))
             return std::ranges::count(heard, "end.wav") != 0 ? "exit" : "map";
@@ -114,6 +129,9 @@ TEST_P(LevelWindowButtons, EachAnswersAllOverItsMiddleAndNoneReachesIntoAnother)
     const Way next{"butt_ok_OFF", "map"};
     const Way aid{"butt_play_bonus_OFF", "aid"};
     const Way exit{"butt_main_exit_OFF", "exit", Place::corner};
+    const std::vector<Way> pages{{"butt_arrow_left_OFF", "page before"},
+                                 {"butt_arrow_right_OFF", "next page"},
+                                 {"butt_main_close_OFF", "closed"}};
     const std::vector<Window> windows{
         {"start dialog",
          level + 1,
@@ -128,6 +146,8 @@ TEST_P(LevelWindowButtons, EachAnswersAllOverItsMiddleAndNoneReachesIntoAnother)
          [this] { openResult(false); },
          {retry, next, aid, exit}},
         {"result of a level never won", level, [this] { openResult(false); }, {retry, aid, exit}},
+        {"help pages of a new player", -1, [] {}, pages},
+        {"help pages from the pause menu", level, [this] { openHelpFromThePauseMenu(); }, pages},
     };
     for (const Window& window : windows) {
         const auto open = [&] {

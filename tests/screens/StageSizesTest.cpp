@@ -21,7 +21,12 @@ protected:
 
     /// Every picture of the window lies on the stage, and its dim covers all of it.
     void expectOnStage(const std::vector<std::string_view>& window) {
-        EXPECT_EQ(boundsOf("black_mask_50proc"), stage());
+        // The window's scale is undone on the dim to a rounding error.
+        const Rect dim = boundsOf("black_mask_50proc");
+        EXPECT_NEAR(dim.x, 0, 0.001);
+        EXPECT_NEAR(dim.y, 0, 0.001);
+        EXPECT_NEAR(dim.right(), stage().width, 0.001);
+        EXPECT_NEAR(dim.bottom(), stage().height, 0.001);
         const Rect reach{-1, -1, stage().width + 2, stage().height + 2};
         for (const Picture& picture : game().scene()) {
             if (std::ranges::count(window, picture.content) == 0) continue;
@@ -274,14 +279,19 @@ TEST_F(StageSizesTest, TheTitlesOfTheLevelWindowsGrowWithTheirArt) {
 }
 
 /// The gaps between the gate's terms are fixed, so the narrower its frame, the nearer the price comes to the
-/// unlock button, which is sized by the stage's height.
-TEST_F(StageSizesTest, TheGatesPriceStandsClearOfItsUnlockButton) {
-    for (const Size size : {Size{1280, 720}, Size{1024, 768}, Size{720, 1280}, Size{1080, 2400}}) {
+/// unlock button, which is sized by the stage's height. The link below that button covers only its foot.
+TEST_F(StageSizesTest, TheGatesPriceAndLinkStandClearOfItsUnlockButton) {
+    for (const Size size :
+         {Size{1280, 720}, Size{1024, 768}, Size{720, 1280}, Size{1080, 2400}, Size{1536, 2048}}) {
         SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
         options.game.size = size;
         std::filesystem::remove(storagePath("save.json"));
         toGateOfLevel18();
-        EXPECT_LT(boundsOf("$ 0.99").bottom(), boundsOf("butt_play_continue_OFF").y);
+        const Rect unlock = boundsOf("butt_play_continue_OFF");
+        EXPECT_LT(boundsOf("$ 0.99").bottom(), unlock.y);
+        const Rect link = boundsOf(shows("recommend_OFF") ? "recommend_OFF" : "recommend_ON");
+        EXPECT_GE(link.y,
+                  unlock.y + 0.875 * unlock.height); // Below the unlock button's middle three quarters.
         quit();
     }
 }

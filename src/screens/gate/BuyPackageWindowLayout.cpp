@@ -4,6 +4,7 @@
 #include "device/Device.h"
 #include "screens/gate/BuyPackageWindow.h"
 #include "screens/gate/GateClock.h"
+#include "widgets/LayoutPixels.h"
 #include "widgets/Popup.h"
 #include "widgets/WindowKit.h"
 
@@ -77,9 +78,12 @@ void BuyPackageWindow::addButtons() {
         addButton(*popup_, "butt_play_continue", [this] { gate_.isFree() ? watchAdvert() : buy(); });
     unlock.fitHeight(0.2 * stage().height).centreOn(popup_->background().bottomCentre());
 
-    // The unlock button has become the popup's lower edge, so the link covers only its foot.
+    // The unlock button has become the popup's lower edge, so the link covers only its foot. Both grow with
+    // the stage's height, and so does the distance between them, or on a larger stage the link would reach
+    // into the middle of the unlock button.
     ImageButton& link = addButton(*popup_, "recommend", openMoreGames);
-    link.fitHeight(0.08 * stage().height).centreOn(unlock.bounds().bottomCentre() + Point{0, 27});
+    link.fitHeight(0.08 * stage().height)
+        .centreOn(unlock.bounds().bottomCentre() + Point{0, layoutPixels(27)});
     link.blink();
     link.onRelease.add(link, [&link](bool) { link.blink(); });
 }

@@ -4,8 +4,11 @@
 #include "core/Game.h"
 #include "engine/AssetManager.h"
 #include "engine/Trace.h"
+#include "widgets/ImageButton.h"
 #include "widgets/WindowFit.h"
 #include "widgets/WindowKit.h"
+
+#include <algorithm>
 
 namespace quimbo {
 namespace {
@@ -32,19 +35,26 @@ Tutorial::Tutorial() {
 
 void Tutorial::makeWindow() {
     addDim(*this);
-    const Rect window = addSquareWindow(*this);
+    auto& pages = add<Sprite>();
+    const Rect window = addSquareWindow(pages);
     nr = 1;
-    page_ = &addImage(*this, pageTexture(nr));
+    page_ = &addImage(pages, pageTexture(nr));
     page_->fitWidth(0.9 * window.width).centreOn(window.centre());
 
     const double arrowHeight = 0.14 * stage().height;
-    addButton(*this, "butt_arrow_left", [this] { onClickPrevButton(); })
-        .fitHeight(arrowHeight)
-        .place({0, 0.2}, window.at(anchor::bottomLeft));
-    addButton(*this, "butt_arrow_right", [this] { onClickNextButton(); })
+    DisplayObject& previous = addButton(pages, "butt_arrow_left", [this] { onClickPrevButton(); })
+                                  .fitHeight(arrowHeight)
+                                  .place({0, 0.2}, window.at(anchor::bottomLeft));
+    addButton(pages, "butt_arrow_right", [this] { onClickNextButton(); })
         .fitHeight(arrowHeight)
         .place({1, 0.2}, window.at(anchor::bottomRight));
-    addCornerButton(*this, "butt_main_close", [this] { close(); });
+    const Rect closer = addCornerButton(*this, "butt_main_close", [this] { close(); }).bounds();
+
+    // On a stage squatter than a phone the window is so tall for the stage that the arrow hanging from its
+    // lower left corner would reach down over the close button. The pages rise until the arrow's box keeps
+    // out of the middle of the close button, where a tap is plainly aimed at that, and so the smaller close
+    // button's box out of the arrow's middle.
+    pages.y -= std::max(0.0, previous.bounds().bottom() - aimedMiddle(closer).y);
 }
 
 void Tutorial::onClickPrevButton() {

@@ -5,6 +5,9 @@
 #include "external/social/FacebookButton.h"
 #include "screens/LevelWindowKit.h"
 #include "screens/result/ResultButtons.h"
+#include "widgets/LayoutPixels.h"
+
+#include <algorithm>
 
 namespace quimbo {
 namespace {
@@ -14,12 +17,32 @@ constexpr std::string_view wasp = "osa_w_ataku1_500x400";
 constexpr double strapOverlap = 0.15;
 constexpr double betweenTails = 0.85; ///< Of a strap's width: where a text on it may go.
 
+/// How far a first win's title reaches down into the gardener's picture, in shares of his height. On the
+/// phone that the art was drawn for, where he stands in the middle of the frame, it reaches 0.282: to the top
+/// of his hat. The frame is shortened more on a taller stage and less on a squatter one, and there he leaves
+/// its middle to keep his place under the title.
+constexpr double leastTitleReach = 0.281;
+constexpr double mostTitleReach = 0.283;
+
 /// Centred across the stage; its size is in shares of the stage.
 Rect addStrap(Sprite& panel, Size share, double ownHeight, double y) {
     return addImage(panel, "MENU-biezacych-wynikow_txt_bg")
         .setSize(share.width * stage().width, share.height * stage().height)
         .place({0.5, ownHeight}, {stage().centre().x, y})
         .bounds();
+}
+
+/// Stands a text on a strap, between its tails and as large as it is there on the phone that the art was
+/// drawn for: a strap that the stage stretches holds it in that shape.
+void standOnStrap(BorderFont& text, const Rect& strap) {
+    const Size room = keptShape(strap.size());
+    text.fitHeight(0.95 * room.height);
+    text.narrowTo(betweenTails * room.width).centreOn(strap.centre());
+}
+
+void keepUnderTitle(DisplayObject& character, const Rect& title) {
+    const double reach = (title.bottom() - character.bounds().y) / character.height();
+    character.y += (reach - std::clamp(reach, leastTitleReach, mostTitleReach)) * character.height();
 }
 
 void addMark(Sprite& panel, const Rect& beside, bool passed) {
@@ -43,10 +66,10 @@ ResultPanel::ResultPanel(const LevelResult& result, double top, std::function<vo
 }
 
 void ResultPanel::showFirstWin() {
-    addCharacter(gardener).centreOn(frame_.centre());
+    DisplayObject& character = addCharacter(gardener).centreOn(frame_.centre());
     const Straps top = addTopStraps();
     addScore(top);
-    addTitle("completed", top.lower.bottom());
+    keepUnderTitle(character, addTitle("completed", top.lower.bottom()));
     addMedalAndShare();
     addStarTop(top);
 }
@@ -90,15 +113,15 @@ ResultPanel::Straps ResultPanel::addBottomStraps(double lift) {
 }
 
 void ResultPanel::addScore(const Straps& straps) {
-    BorderFont& score =
-        addText(*this, LyricsManager::text("score") + ": " + std::to_string(result_.score), {.fontSize = 60});
-    score.fitHeight(0.95 * straps.lower.height);
-    score.narrowTo(betweenTails * straps.lower.width).centreOn(straps.lower.centre());
+    standOnStrap(
+        addText(*this, LyricsManager::text("score") + ": " + std::to_string(result_.score), {.fontSize = 60}),
+        straps.lower);
 }
 
-void ResultPanel::addTitle(std::string_view key, double top) {
-    addScaledText(*this, LyricsManager::text(key), {.fontSize = 42, .fontColor = colour::gold})
-        .place(anchor::top, {frame_.centre().x, top});
+Rect ResultPanel::addTitle(std::string_view key, double top) {
+    return addScaledText(*this, LyricsManager::text(key), {.fontSize = 42, .fontColor = colour::gold})
+        .place(anchor::top, {frame_.centre().x, top})
+        .bounds();
 }
 
 void ResultPanel::addPreviousBest(const Straps& straps) {
@@ -106,10 +129,9 @@ void ResultPanel::addPreviousBest(const Straps& straps) {
             {.fontSize = 24, .fontColor = colour::mint, .borderSize = 1})
         .fitHeight(0.8 * straps.upper.height)
         .place(anchor::bottom, straps.upper.topCentre());
-    BorderFont& best = addText(*this, std::to_string(result_.previousBest),
-                               {.font = Typeface::KomikaTitleAxis, .fontSize = 60});
-    best.fitHeight(0.95 * straps.lower.height);
-    best.narrowTo(betweenTails * straps.lower.width).centreOn(straps.lower.centre());
+    standOnStrap(addText(*this, std::to_string(result_.previousBest),
+                         {.font = Typeface::KomikaTitleAxis, .fontSize = 60}),
+                 straps.lower);
 }
 
 void ResultPanel::addMedalAndShare() {

@@ -30,7 +30,7 @@ private:
     Straps addTopStraps();
     Straps addBottomStraps(double lift);
     void addScore(const Straps& straps);
-    void addTitle(std::string_view key, double top);
+    Rect addTitle(std::string_view key, double top); ///< Gives its box.
     void addPreviousBest(const Straps& straps);
     void addMedalAndShare();
     void addShareButton();

@@ -9,6 +9,7 @@
 #include "screens/LevelWindowKit.h"
 #include "screens/start/LevelStart.h"
 #include "widgets/ButtonRow.h"
+#include "widgets/LayoutPixels.h"
 #include "widgets/WindowFit.h"
 
 #include <array>
@@ -66,23 +67,25 @@ Rect QuestWindow::addStars(const Rect& frame) {
 Rect QuestWindow::addGoals(const Rect& frame) {
     const LevelRecord& record = Content::getBoard(level);
     const Size size{0.28 * stage().width, 0.085 * stage().height};
-    const auto boxAt = [&](double share) {
-        return Rect{share * stage().width, frame.centre().y - size.height / 2, size.width, size.height};
+    const auto addFrame = [&](const std::string& caption, int value, double share) {
+        const Rect box{share * stage().width, frame.centre().y - size.height / 2, size.width, size.height};
+        return addFigure(*this, caption, value, box, /*sharesOfStage=*/true);
     };
     const std::string score = LyricsManager::text("score");
-    if (record.victoryType == VictoryType::VICTORY_POINTS)
-        return addFigure(*this, score, record.victoryValue, boxAt(0.35));
+    if (record.victoryType == VictoryType::VICTORY_POINTS) return addFrame(score, record.victoryValue, 0.35);
 
-    const Rect scoreFrame = addFigure(*this, score, record.firstStar, boxAt(0.15));
-    const Rect goalFrame = addFigure(*this, "x", goalOf(record), boxAt(0.58));
+    const Rect scoreFrame = addFrame(score, record.firstStar, 0.15);
+    const Rect goalFrame = addFrame("x", goalOf(record), 0.58);
     whichType(record, goalFrame);
     return scoreFrame;
 }
 
 /// The icon of the goal's type, if it has one.
 void QuestWindow::whichType(const LevelRecord& record, const Rect& goalFrame) {
-    if (const auto icon = goalIconName(record.victoryType, record.victoryFruitType); !icon.empty())
-        hangGoalIcon(addImage(*this, icon).setSize(0.1 * stage().width, 0.07 * stage().height), goalFrame);
+    if (const auto icon = goalIconName(record.victoryType, record.victoryFruitType); !icon.empty()) {
+        const Size box = keptShape({0.1 * stage().width, 0.07 * stage().height});
+        hangGoalIcon(addImage(*this, icon).setSize(box.width, box.height), goalFrame);
+    }
 }
 
 void QuestWindow::addButtons(const Rect& frame) {

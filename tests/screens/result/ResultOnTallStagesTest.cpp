@@ -1,4 +1,5 @@
 #include "content/Content.h"
+#include "content/LyricsManager.h"
 #include "support/ScreenTest.h"
 #include "widgets/TextStyle.h"
 
@@ -9,7 +10,9 @@ namespace {
 
 constexpr int level = 1;
 constexpr int previousBest = 123456; ///< Six digits, as some third stars are.
-constexpr std::array sizes{Size{720, 1280}, Size{1080, 1920}, Size{1080, 2400}};
+/// The phone that the art was drawn for first, then taller ones and an upright tablet.
+constexpr std::array sizes{Size{720, 1280},  Size{1080, 1920}, Size{1080, 2340},
+                           Size{1080, 2400}, Size{1440, 3200}, Size{1536, 2048}};
 
 enum class Ending { won, lost };
 
@@ -37,6 +40,13 @@ protected:
             game().wait(4); // Till the aid button has ended its blink.
         }
         sounds();
+    }
+
+    /// The text that begins so.
+    Rect boundsOfTextStarting(std::string_view start) {
+        for (const Picture& picture : game().scene())
+            if (picture.isText && picture.content.starts_with(start)) return picture.bounds;
+        throw DriverError("no text starts with " + std::string(start));
     }
 
     /// What the last tap led to, in the words of the table below.
@@ -82,10 +92,20 @@ TEST_F(ResultOnTallStagesTest, EachButtonAnswersAllOverItsInnerHalf) {
                 }
 }
 
-TEST_F(ResultOnTallStagesTest, ASixDigitBestStaysBetweenItsRibbonsTails) {
+/// The ribbons are stretched with the stage, but their texts keep the shape that they have on the phone that
+/// the art was drawn for.
+TEST_F(ResultOnTallStagesTest, ASixDigitBestStaysBetweenItsRibbonsTailsInItsShape) {
     writeSave(level + 1);
+    std::array<double, 2> shapesOnAPhone{};
     for (const Size size : sizes) {
         openResult(size, Ending::won);
+        const std::array texts{boundsOfTextStarting("SCORE: "), boundsOf(std::to_string(previousBest))};
+        for (std::size_t text = 0; text < texts.size(); ++text) {
+            const double shape = texts[text].width / texts[text].height;
+            if (size == sizes.front()) shapesOnAPhone[text] = shape;
+            EXPECT_NEAR(shape, shapesOnAPhone[text], 0.01 * shapesOnAPhone[text])
+                << size.width << " x " << size.height << ", text " << text;
+        }
         const Point best = boundsOf(std::to_string(previousBest)).centre();
         Rect ribbon;
         for (const Picture& picture : game().scene())
@@ -103,6 +123,30 @@ TEST_F(ResultOnTallStagesTest, ASixDigitBestStaysBetweenItsRibbonsTails) {
             }
         EXPECT_GT(between, 1000) << size.width << " x " << size.height;
         EXPECT_EQ(beyond, 0) << size.width << " x " << size.height;
+    }
+}
+
+/// On a tall stage the frame is shortened more than on the phone that the art was drawn for, and on a squat
+/// one less, but the title's bottom still touches the top of the gardener's hat.
+TEST_F(ResultOnTallStagesTest, AFirstWinsTitleStandsOverTheGardenerAsOnAPhone) {
+    for (const std::string_view language : {"en", "pl"}) {
+        double reachOnAPhone = 0;
+        for (const Size size : sizes) {
+            quit();
+            options.game.language = language;
+            options.game.size = size;
+            writeSave(level);
+            toMenu();
+            makeEasy(level);
+            game().level(level);
+            win();
+            const Rect gardener = boundsOf("sadownik2_500x400");
+            const double reach =
+                (boundsOf(LyricsManager::text("completed")).bottom() - gardener.y) / gardener.height;
+            if (size == sizes.front()) reachOnAPhone = reach;
+            EXPECT_NEAR(reach, reachOnAPhone, 0.002)
+                << language << " on " << size.width << " x " << size.height;
+        }
     }
 }
 
