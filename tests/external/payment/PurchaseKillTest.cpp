@@ -3,7 +3,7 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
+#include <algorithm>
 
 namespace quimbo {
 namespace {
@@ -186,8 +186,7 @@ TEST_F(EarningKills, AKillAtAnyReplacementLeavesTheDailyRewardGivenOnceOrStillDu
     restartAt(10);
     ASSERT_EQ(storedCounts(), after);
     // The last counts that the run puts in place hold the jars; until then, nothing was given.
-    const auto given =
-        std::ranges::find(replaced | std::views::reverse, packagesFile).base() - replaced.begin();
+    const auto given = std::find(replaced.rbegin(), replaced.rend(), packagesFile).base() - replaced.begin();
     ASSERT_GT(given, 0);
     for (int rename = 1; rename <= std::ssize(replaced); ++rename) {
         SCOPED_TRACE(fmt::format("killed entering rename {} of {}", rename, replaced[rename - 1]));
